@@ -80,7 +80,10 @@ void frm8Groups::WireControls()
         connect(SystemOutputDevices[g], &QListWidget::itemDoubleClicked, Command5, &QPushButton::click);
         connect(GroupOutputDevices[g], &QListWidget::itemDoubleClicked, Command6, &QPushButton::click);
         Text1[g]->installEventFilter(this);
-        connect(Text1[g], &QLineEdit::textEdited, this, [this, g](const QString& t) { model_.GrpEditArray[g].GrpName = t; });
+        connect(Text1[g], &QLineEdit::textEdited, this, [this, g] {
+            frm4Main::KeepFileCharacters(Text1[g], model_.Language());
+            model_.GrpEditArray[g].GrpName = Text1[g]->text();
+        });
     }
     for (int k = 0; k <= 3; ++k)
         connect(Option1[k], &QRadioButton::toggled, this, [this, k](bool on) {

@@ -173,6 +173,7 @@ void frm4Main::EnterProjectFolder()
 void frm4Main::SetMainCaptions()
 {
     if (UILanguage != 1 && UILanguage != 2) return;
+    captionLanguage_ = UILanguage;
     for (const MainTexts::Caption& c : MainTexts::CaptionTable()) {
         const auto text = MainTexts::CaptionOf(c.control, UILanguage, MaxNumOfDevices);
         QWidget* w = findChild<QWidget*>(c.control);
@@ -185,10 +186,12 @@ void frm4Main::SetMainCaptions()
     QtLanguage::Apply(UILanguage == 1);
 }
 
-void frm4Main::ShowModel()
+void frm4Main::ShowModel() { SetModelCaptions(Str(MaxNumOfDevices), QStringLiteral("Tessel") + Str(MaxNumOfDevices)); }
+
+void frm4Main::ShowAddressPrompt()
 {
-    Command13->setText(Str(MaxNumOfDevices));
-    setWindowTitle(QStringLiteral("Tessel") + Str(MaxNumOfDevices));
+    if (const auto text = MainTexts::CaptionOf(QStringLiteral("Label2"), captionLanguage_, MaxNumOfDevices))
+        Label2->setText(*text);
 }
 
 void frm4Main::ShowCounts()

@@ -61,6 +61,11 @@ public:
     void FileSaveAs();
     // While set, FileSave shows no success message; every FileSave clears it.
     bool QuietSave = false;
+    // A box whose text goes into the project file (a project detail, a group's name): after the
+    // user's edit (typed or pasted) the characters the file cannot hold leave it at once, the
+    // cursor stays after what it followed, and one message in `lang` says so. The box then shows
+    // what the file will hold.
+    static void KeepFileCharacters(QLineEdit* box, int16_t lang);
 
     // Window size in twips (the layout switches change it).
     int WidthTwips() const { return widthTwips_; }
@@ -337,7 +342,10 @@ private:
     void EnterProjectFolder();
     void SetMainCaptions();
     void ShortCutKeys(int KeyCode, Qt::KeyboardModifiers Shift);
+    // The model's address count on the model button, the window caption and the address check's
+    // prompt (through SetModelCaptions, which the panel operations call).
     void ShowModel();
+    void ShowAddressPrompt();
     void ShowCounts();
     void StackAdminTabs(bool atLoad);
     template <typename Window>
@@ -364,5 +372,8 @@ private:
     int heightTwips_ = 0;
     bool leavingAdmin_ = false;
     bool checkingValue_ = false;
+    // The language the captions were last set in (the design-time captions are Hebrew): the
+    // address prompt follows the model in that language.
+    int16_t captionLanguage_ = 1;
     std::vector<QString> acceptedValues_;
 };

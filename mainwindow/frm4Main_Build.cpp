@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/DataModel.h"
 #include "platform/VbColor.h"
 #include "mainwindow/frm4Main.h"
 #include "platform/Controls.h"
@@ -176,5 +177,9 @@ void frm4Main::WireControls()
         connect(AdminLbl[i], &ClickLabel::clicked, this, [this, i] { AdminLbl_Click(i); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
 
-    for (QLineEdit* box : DetailBoxes()) box->installEventFilter(this);
+    for (QLineEdit* box : DetailBoxes()) {
+        box->installEventFilter(this);
+        // What a detail box shows is what Update writes.
+        connect(box, &QLineEdit::textEdited, this, [box] { KeepFileCharacters(box, UILanguage); });
+    }
 }

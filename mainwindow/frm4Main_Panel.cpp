@@ -118,6 +118,9 @@ void frm4Main::SetModelCaptions(const QString& command13, const QString& windowC
 {
     Command13->setText(command13);
     setWindowTitle(windowCaption);
+    // Every change of the model passes here (the model switch, an open, a download, an upload),
+    // so the address check's prompt always names the range the check enforces.
+    ShowAddressPrompt();
 }
 
 void frm4Main::SetLabel4(const QString& text) { Label4->setText(text); }
