@@ -8,11 +8,21 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include "platform/TextCodec.h"
 
 namespace TextFile {
 namespace {
+
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+// UTF-8 as it stands: a byte-order mark in the text is a character of the text.
+QString Utf8(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
 
 std::mutex g_hookMutex;
 std::optional<Error> g_failNext;
@@ -136,9 +146,28 @@ QByteArray LinesBytes(const QStringList& lines)
     return out;
 }
 
+QByteArray LinesBytesAsShown(const QStringList& lines)
+{
+    QByteArray out;
+    bool lost = false;
+    for (const QString& line : lines) {
+        QList<qsizetype> places;
+        out += TextCodec::ToCp1255(line, &places) + "\r\n";
+        if (!places.isEmpty()) {
+            lost = true;
+            break;
+        }
+    }
+    // Windows-1255 bytes that begin as a byte-order mark would read back as UTF-8.
+    if (!lost && !out.startsWith(Utf8Bom)) return out;
+    out = Utf8Bom;
+    for (const QString& line : lines) out += line.toUtf8() + "\r\n";
+    return out;
+}
+
 bool WriteLines(const QString& file, const QStringList& lines, Error* error)
 {
-    return Replace(file, LinesBytes(lines), error);
+    return Replace(file, LinesBytesAsShown(lines), error);
 }
 
 std::optional<QStringList> ReadLines(const QString& file, Error* error)
@@ -158,16 +187,17 @@ std::optional<QStringList> ReadLines(const QString& file, Error* error)
         Fail(error, ErrorOf(EIO));
         return std::nullopt;
     }
+    const QString text = bytes.startsWith(Utf8Bom) ? Utf8(bytes.sliced(Utf8Bom.size())) : TextCodec::FromCp1255(bytes);
     QStringList lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        lines << TextCodec::FromCp1255(bytes.mid(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < bytes.size()) lines << TextCodec::FromCp1255(bytes.mid(start));
+    if (start < text.size()) lines << text.mid(start);
     return lines;
 }
 
