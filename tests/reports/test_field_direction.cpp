@@ -10,12 +10,11 @@
 #include <set>
 
 #include <QApplication>
-#include <QDir>
 #include <QFontMetricsF>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "ReportFixture.h"
+#include "PagePictures.h"
 #include "ReportWindows.h"
 #include "ShownList.h"
 #include "platform/TextColumns.h"
@@ -159,16 +158,6 @@ std::vector<Columns> PrintedLines(const QString& pdf)
     return lines;
 }
 
-// Each page of `pdf` as a picture, when pictures are asked for.
-void SavePages(const QString& pdf, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("VD_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
-                                                   folder + QLatin1Char('/') + name});
-}
-
 TEST_F(FieldDirectionTest, EachFieldOfAHebrewPrintoutReadsInItsOwnDirectionFromItsColumnsEdge)
 {
     ScriptedPrinter printer;
@@ -179,7 +168,7 @@ TEST_F(FieldDirectionTest, EachFieldOfAHebrewPrintoutReadsInItsOwnDirectionFromI
         const QString pdf = tmp.path() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(win.name));
         printer.ExpectPdf(pdf);
         w->prnCmd->click();
-        SavePages(pdf, QStringLiteral("fields-%1-he-page").arg(QString::fromLatin1(win.name)));
+        PagePictures::Save(pdf, QStringLiteral("fields-%1-he-page").arg(QString::fromLatin1(win.name)));
         const std::optional<QStringList> file = TextFile::ReadLines(w->TxtFilePath);
         ASSERT_TRUE(file.has_value());
         const std::vector<Columns> printed = PrintedLines(pdf);
