@@ -48,7 +48,21 @@ QFont ReportFont(double points)
     return f;
 }
 
-Result PrintLines(const QStringList& lines, const QString& documentName, Qt::LayoutDirection direction, QWidget* parent)
+double FittingPoints(const QPaintDevice& device, double width, int columns)
+{
+    auto fits = [&](double points) {
+        return columns * QFontMetricsF(ReportFont(points), &device).horizontalAdvance(QLatin1Char('M')) <= width;
+    };
+    if (columns <= 0 || fits(PrintPoints)) return PrintPoints;
+    // A fixed-pitch font's columns narrow with its size: start from the proportional size.
+    const double full = columns * QFontMetricsF(ReportFont(PrintPoints), &device).horizontalAdvance(QLatin1Char('M'));
+    double points = std::floor(PrintPoints * width / full / PointStep) * PointStep;
+    while (points > PointStep && !fits(points)) points -= PointStep;
+    return std::max(points, PointStep);
+}
+
+Result PrintLines(const QStringList& lines, const QString& documentName, Qt::LayoutDirection direction, int wholeColumns,
+                  QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
@@ -59,13 +73,14 @@ Result PrintLines(const QStringList& lines, const QString& documentName, Qt::Lay
 
     QPainter painter;
     if (!painter.begin(&printer)) return Failure(printer);
-    const QFont font = ReportFont(PrintPoints);
+    const QRectF area(0, 0, printer.width(), printer.height());
+    const QFont font = ReportFont(FittingPoints(printer, area.width(), wholeColumns));
     painter.setFont(font);
     const QFontMetricsF metrics(font, &printer);
     const double cellWidth = metrics.horizontalAdvance(QLatin1Char('M'));
     const double lineHeight = metrics.lineSpacing();
-    const QRectF area(0, 0, printer.width(), printer.height());
-    const int columns = std::max(1, int(std::floor(area.width() / cellWidth)));
+    // (A hair's breadth over: the columns that fit exactly are whole.)
+    const int columns = std::max(1, int(std::floor(area.width() / cellWidth + 1e-9)));
     const int rowsPerPage = std::max(1, int(std::floor(area.height() / lineHeight)));
 
     const bool rightToLeft = direction == Qt::RightToLeft;

@@ -11,37 +11,84 @@
 namespace TextColumns {
 namespace {
 
+constexpr QChar LeftToRightIsolate(0x2066), RightToLeftIsolate(0x2067), PopIsolate(0x2069);
+
 bool RightToLeftLetter(QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; }
-bool LeftToRightAnchor(QChar c) { return c.isLetterOrNumber() && !RightToLeftLetter(c); }
 
 // A field read right to left keeps each phrase in letters of the other script (a date "10 Dec
-// 2026", a factory name "001 SMOKE DET", an English name) reading left to right as one: left
-// alone, a number before a word would read after it ("Dec 2026 10"). A phrase runs from a letter
-// or digit to the last one before the next Hebrew letter and holds a letter; numbers alone keep
-// their reading order ("ככתובת 1   : 5"). The isolating marks take no room.
+// 2026", a name "ZONE (B)", "ALARM INPUT#") reading left to right as one: left alone, a number
+// before a word would read after it ("Dec 2026 10"), and a sign at the phrase's end would go to
+// its other end. A phrase is taken from a stretch without Hebrew letters: its words (between
+// blanks) from the first to the last that holds a letter or digit, with the signs that touch
+// them, when the phrase holds a letter; numbers alone keep their reading order
+// ("ככתובת 1   : 5"). The isolating marks take no room.
 QString KeptLeftToRight(const QString& text)
 {
     QString out;
     out.reserve(text.size() + 8);
+    auto wordEnd = [&](qsizetype i, qsizetype end) {
+        while (i < end && !text[i].isSpace()) ++i;
+        return i;
+    };
     for (qsizetype i = 0; i < text.size();) {
-        if (!LeftToRightAnchor(text[i])) {
+        if (RightToLeftLetter(text[i])) {
             out += text[i++];
             continue;
         }
-        qsizetype last = i;
+        qsizetype end = i;
+        while (end < text.size() && !RightToLeftLetter(text[end])) ++end;
+        qsizetype first = -1, last = -1;  // the phrase: [first, last)
         bool letter = false;
-        for (qsizetype j = i; j < text.size() && !RightToLeftLetter(text[j]); ++j) {
-            if (LeftToRightAnchor(text[j])) last = j;
-            letter = letter || text[j].isLetter();
+        for (qsizetype w = i; w < end;) {
+            if (text[w].isSpace()) {
+                ++w;
+                continue;
+            }
+            const qsizetype e = wordEnd(w, end);
+            const QStringView word = QStringView(text).sliced(w, e - w);
+            if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+                if (first < 0) first = w;
+                last = e;
+                letter = letter || std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+            }
+            w = e;
         }
-        const QString phrase = text.mid(i, last - i + 1);
-        out += letter ? QChar(0x2066) + phrase + QChar(0x2069) : phrase;
-        i = last + 1;
+        if (!letter) {
+            out += QStringView(text).sliced(i, end - i);
+        } else {
+            out += QStringView(text).sliced(i, first - i);
+            out += LeftToRightIsolate;
+            out += QStringView(text).sliced(first, last - first);
+            out += PopIsolate;
+            out += QStringView(text).sliced(last, end - last);
+        }
+        i = end;
     }
     return out;
 }
 
+// A field in a line read right to left: the blanks that pad it stay at the line's sides of its
+// cell, so that what it shows starts at the column's edge, and what they enclose reads in the
+// field's own direction, isolated from the line's.
+QString InRightToLeftLine(const QString& field)
+{
+    qsizetype first = 0, last = field.size();
+    while (first < last && field[first].isSpace()) ++first;
+    while (last > first && field[last - 1].isSpace()) --last;
+    if (first == last) return field;
+    const QString text = field.mid(first, last - first);
+    const bool rightToLeft = FieldDirection(text) == Qt::RightToLeft;
+    return field.left(first) + (rightToLeft ? RightToLeftIsolate + KeptLeftToRight(text) : LeftToRightIsolate + text) +
+           PopIsolate + field.mid(last);
+}
+
 }  // namespace
+
+Qt::LayoutDirection FieldDirection(const QString& field)
+{
+    // The first character of strong direction, as Unicode's first-strong isolate takes it.
+    return field.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
 
 Row Cells(const QString& line)
 {
@@ -111,7 +158,7 @@ void DrawRow(QPainter& painter, const Row& row, bool rightToLeftLine, const QRec
         option.setWrapMode(QTextOption::NoWrap);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
         const QRectF cell(x, line.top(), width, line.height());
-        const QString text = rightToLeftLine ? KeptLeftToRight(c.text) : c.text;
+        const QString text = rightToLeftLine ? InRightToLeftLine(c.text) : c.text;
         if (surface == Surface::Paper) DrawOnPaper(painter, cell, text, option);
         else painter.drawText(cell, text, option);
     }

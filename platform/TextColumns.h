@@ -2,13 +2,16 @@
 // Report lines laid out the way a text editor shows the report file: the fields between Tab
 // characters start at tab stops every 8 columns of a fixed-pitch font. Each field is drawn in a
 // rectangle of its own, so a Hebrew name never moves the columns around it; a line is laid out
-// from the left edge, or, when it reads right to left, from the right edge, and its fields read
-// in the line's direction (a Hebrew word inside them still reads right to left; in a line read
-// right to left, a date, number or English name inside a field reads left to right as one). Used
-// by the report lists on screen and by the printer.
+// from the left edge, or, when it reads right to left, from the right edge. In a line read left
+// to right the fields read in the line's direction (a Hebrew word inside them still reads right to
+// left). In a line read right to left each field reads in its own direction, whatever its first
+// and last characters ("ZONE 3 (B)", "ALARM INPUT#"), and starts at its column's edge; inside a
+// field read right to left, a date, number or English name reads left to right as one. Used by
+// the report lists on screen and by the printer.
 #include <vector>
 
 #include <QString>
+#include <Qt>
 
 class QPainter;
 class QRectF;
@@ -23,6 +26,11 @@ struct Cell {
     int width() const { return int(text.size()); }
 };
 using Row = std::vector<Cell>;
+
+// The direction a field reads in, whatever line it stands in: its first letter decides, as a text
+// box shows what is typed into it (a Hebrew letter: right to left; any other: left to right); a
+// field without letters (a number, a date, a time, signs) reads left to right.
+Qt::LayoutDirection FieldDirection(const QString& field);
 
 // The fields of a line, each at the column its tab stop gives; empty fields give no cell.
 Row Cells(const QString& line);

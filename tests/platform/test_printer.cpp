@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -109,6 +111,59 @@ TEST_F(PrinterTest, ALetterWithItsPointsOrAccentIsPrintedOnce)
             EXPECT_EQ(Joined(Sorted(HebrewWords(Pdf::Text(PdfPath(), Pdf::Order::Shown)))), Joined(Sorted(HebrewWords(line))));
         }
     }
+}
+
+// What a line printed on a page of `size` shows: its first word (a rule is one word), how many
+// printed lines it took, and the width the page has for text, in points.
+struct RulePrinted {
+    Pdf::Word word;
+    int lines = 0;
+    double room = 0;
+};
+RulePrinted PrintRule(const QString& path, const QString& rule, QPageSize::PageSizeId size, int wholeColumns)
+{
+    RulePrinted out;
+    Printer::SetDialogHook([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(path);
+        p.setPageSize(QPageSize(size));
+        out.room = p.pageLayout().paintRect(QPageLayout::Point).width();
+        return true;
+    });
+    EXPECT_EQ(Printer::PrintLines({rule}, "rule.txt", Qt::LeftToRight, wholeColumns).status, Printer::Status::Printed);
+    const Pdf::Page page = Pdf::Words(path);
+    if (!page.words.empty()) out.word = page.words.front();
+    out.lines = int(Pdf::Text(path, Pdf::Order::Shown).split(u'\n', Qt::SkipEmptyParts).filter(QRegularExpression("\\S")).size());
+    return out;
+}
+
+// Lines of the columns asked for print whole: at 10 points where the page holds them (A3,
+// Letter), else at the largest size a step below at which they fit (A4); a longer line still
+// wraps, and so does one where no columns are asked for.
+TEST_F(PrinterTest, TheColumnsAskedForFitThePrintedLineAtTheLargestSizeUpToTenPoints)
+{
+    const QString rule(97, u'=');
+    const RulePrinted a3 = PrintRule(PdfPath(), rule, QPageSize::A3, 97);
+    const RulePrinted letter = PrintRule(PdfPath(), rule, QPageSize::Letter, 97);
+    const RulePrinted a4 = PrintRule(PdfPath(), rule, QPageSize::A4, 97);
+    for (const RulePrinted* r : {&a3, &letter, &a4}) {
+        EXPECT_EQ(r->word.text, rule);
+        EXPECT_EQ(r->lines, 1);
+        EXPECT_LE(r->word.xMax - r->word.xMin, r->room + 0.01);
+    }
+    const double tenPoints = a3.word.xMax - a3.word.xMin, a4Width = a4.word.xMax - a4.word.xMin;
+    EXPECT_NEAR(letter.word.xMax - letter.word.xMin, tenPoints, 0.01) << "10 points where they fit";
+    EXPECT_GT(tenPoints, a4.room) << "A4 holds fewer columns of 10 points";
+    // A step larger would not fit.
+    const double a4Points = Printer::PrintPoints * a4Width / tenPoints;
+    EXPECT_GT(a4Width * (a4Points + Printer::PointStep) / a4Points, a4.room);
+
+    const RulePrinted longer = PrintRule(PdfPath(), rule + "=", QPageSize::A4, 97);
+    EXPECT_EQ(longer.lines, 2);
+    EXPECT_EQ(Pdf::Text(PdfPath()).count(u'='), 98);
+    const RulePrinted notAsked = PrintRule(PdfPath(), rule, QPageSize::A4, 0);
+    EXPECT_EQ(notAsked.lines, 2);
+    EXPECT_NEAR(notAsked.word.xMax - notAsked.word.xMin, a4.room, 6.1) << "10 points, the page's width of them";
 }
 
 TEST_F(PrinterTest, CancelPrintsNothingAndAnOutputThatCannotBeWrittenFails)

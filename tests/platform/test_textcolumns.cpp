@@ -2,6 +2,9 @@
 // without losing a character, and that paper shows the ink of the screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -111,6 +114,41 @@ TEST(TextColumnsTest, PaperShowsTheInkOfTheScreen)
         for (const QString& line : lines)
             EXPECT_TRUE(Drawn(line, rightToLeft, TextColumns::Surface::Paper) == Drawn(line, rightToLeft, TextColumns::Surface::Screen))
                 << line.toStdString() << (rightToLeft ? " right to left" : " left to right");
+}
+
+// One field drawn in a line exactly as wide as the field, so that it stands in the same place
+// whichever way the line reads.
+QImage FieldDrawn(const QString& field, bool rightToLeftLine)
+{
+    const QFont font = Printer::ReportFont(Printer::PrintPoints);
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const double cellWidth = QFontMetricsF(font, &probe).horizontalAdvance(QLatin1Char('M'));
+    QImage image(int(std::ceil(cellWidth * double(field.size()))), 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    TextColumns::DrawRow(painter, TextColumns::Cells(field), rightToLeftLine, QRectF(0, 0, cellWidth * double(field.size()), 30),
+                         cellWidth);
+    return image;
+}
+
+// A field whose first letter is not Hebrew (or that has none) looks the same in a line read right
+// to left as in one read left to right, whatever signs and Hebrew words it holds and ends with.
+TEST(TextColumnsTest, AFieldThatReadsLeftToRightLooksTheSameInALineReadRightToLeft)
+{
+    const QString latin = QStringLiteral("ABCXYZ0189"), hebrew = QStringLiteral("אבגשתםן"), signs = QStringLiteral(" -/.,()'#:");
+    std::mt19937 random(20261213);
+    auto pick = [&](const QString& from) { return from[std::uniform_int_distribution<int>(0, int(from.size()) - 1)(random)]; };
+    int tried = 0;
+    while (tried < 300) {
+        QString field;
+        for (int i = std::uniform_int_distribution<int>(1, 16)(random); i > 0; --i)
+            field += pick(random() % 2 ? signs : random() % 3 ? latin : hebrew);
+        field = field.trimmed();
+        if (field.isEmpty() || TextColumns::FieldDirection(field) != Qt::LeftToRight) continue;
+        ++tried;
+        EXPECT_TRUE(FieldDrawn(field, true) == FieldDrawn(field, false)) << field.toStdString();
+    }
 }
 
 }  // namespace

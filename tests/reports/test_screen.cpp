@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QListWidget>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
 
 #include "DrawnText.h"
+#include "ShownList.h"
 #include "ReportFixture.h"
 #include "ReportWindows.h"
 #include "platform/TextColumns.h"
@@ -23,39 +25,10 @@ namespace {
 
 using namespace ReportTest;
 using DrawnText::TextRun;
+using ShownList::DrawnRow;
+using ShownList::DrawnRows;
 
 constexpr double Near = 0.75;  // pixels: the same edge
-
-struct DrawnRow {
-    QString text;
-    std::vector<TextRun> runs;
-};
-
-// Every line of the list as it is drawn, page by page from the top.
-std::vector<DrawnRow> DrawnRows(QListWidget& list)
-{
-    std::vector<DrawnRow> rows;
-    QWidget& view = *list.viewport();
-    while (int(rows.size()) < list.count()) {
-        list.scrollToItem(list.item(int(rows.size())), QAbstractItemView::PositionAtTop);
-        const std::vector<TextRun> runs = DrawnText::Of(view);
-        const size_t before = rows.size();
-        for (int i = int(rows.size()); i < list.count(); ++i) {
-            const QRect r = list.visualItemRect(list.item(i));
-            if (r.bottom() >= view.height()) break;  // not wholly in sight: on the next page
-            DrawnRow row{list.item(i)->text(), {}};
-            for (const TextRun& run : runs)
-                if (run.baseline >= r.top() && run.baseline <= r.bottom() + 1) row.runs.push_back(run);
-            rows.push_back(row);
-        }
-        if (rows.size() == before) {
-            ADD_FAILURE() << "a line taller than the list";
-            break;
-        }
-    }
-    list.scrollToTop();
-    return rows;
-}
 
 // What a reader sees of a text: no blanks, no marks that take no room.
 QString Visible(QString s) { return s.remove(QRegularExpression(QStringLiteral("[\\s\\p{Cf}]"))); }
@@ -95,24 +68,43 @@ QString ReadFromTheLeft(std::vector<TextRun> runs)
     return Visible(read);
 }
 
-// The phrases of a Hebrew field that a reader takes left to right as one: from a Latin letter or
-// a digit to the last one before the next Hebrew letter, holding a Latin letter.
+// The phrases of a Hebrew field that a reader takes left to right as one: in a stretch without
+// Hebrew letters, its words (between blanks) from the first to the last holding a letter or digit,
+// with the signs that touch them, when they hold a Latin letter ("ZONE (B)", "10 Dec 2026").
 QStringList LeftToRightPhrases(const QString& field)
 {
-    static const QRegularExpression stretch(QStringLiteral("[A-Za-z0-9](?:[^\\x{05D0}-\\x{05EA}]*[A-Za-z0-9])?"));
+    static const QRegularExpression stretch(QStringLiteral("[^\\x{05D0}-\\x{05EA}]+"));
+    static const QRegularExpression phrase(QStringLiteral("[^\\s]*[A-Za-z0-9](?:.*[A-Za-z0-9])?[^\\s]*"));
     QStringList out;
     for (QRegularExpressionMatchIterator it = stretch.globalMatch(field); it.hasNext();)
-        if (const QString s = it.next().captured(); HasLatinLetter(s)) out << Visible(s);
+        if (const QString s = phrase.match(it.next().captured()).captured(); HasLatinLetter(s)) out << Visible(s);
     return out;
+}
+
+// How a field is seen, from left to right and without the blanks at its ends, drawn alone in a
+// line read left to right, as an English report draws it.
+QString SeenInALeftToRightLine(const QString& field, const QFont& font)
+{
+    const double cell = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
+    const double width = double(field.size()) * cell;
+    DrawnText::Recorder recorder(int(std::ceil(width)) + 1, 40);
+    QPainter painter(&recorder);
+    painter.setFont(font);
+    TextColumns::DrawRow(painter, TextColumns::Cells(field), false, QRectF(0, 0, width, 40), cell);
+    painter.end();
+    ShownList::Columns seen(width, cell);
+    for (const TextRun& r : recorder.Runs()) seen.Put(r);
+    return seen.Seen(0, int(field.size())).trimmed();
 }
 
 // What breaks the layout rule in a drawn list, one text per fault: every field that begins with
 // something to see starts at its tab stop, counted from the one start edge of all lines (near
 // the list's right edge in Hebrew, its left edge in English); in a Hebrew list each field reads
-// from the right (its runs, taken as a reader does, give its text, so a number or an English name
-// keeps its place after the Hebrew before it) and each phrase of English words and numbers in it
-// reads left to right as one ("10 Dec 2026", never "Dec 2026 10"); nothing is drawn outside the
-// list.
+// in its own direction: one whose first letter is Hebrew from the right (its runs, taken as a
+// reader does, give its text, so a number or an English name keeps its place after the Hebrew
+// before it) with each phrase of English words and numbers in it read left to right as one ("10
+// Dec 2026", never "Dec 2026 10"), any other as an English report shows it ("ZONE 3 (B)", never
+// "(ZONE 3 (B"); nothing is drawn outside the list.
 std::vector<std::string> LayoutFaults(const std::vector<DrawnRow>& rows, bool rightToLeft, const QFont& font, int width)
 {
     std::vector<std::string> faults;
@@ -131,6 +123,9 @@ std::vector<std::string> LayoutFaults(const std::vector<DrawnRow>& rows, bool ri
         if (!std::isnan(edge)) break;
     }
     if (std::isnan(edge)) return {"no line starts at the start edge"};
+    double boxEdge = 0;  // where the first column's room ends on the right
+    for (const DrawnRow& row : rows)
+        for (const TextRun& r : row.runs) boxEdge = std::max(boxEdge, r.boxRight);
     const double fromSide = rightToLeft ? width - edge : edge;
     if (fromSide < 0 || fromSide > 8)
         faults.push_back("the lines start " + std::to_string(fromSide) + " px from the list's start side");
@@ -138,6 +133,8 @@ std::vector<std::string> LayoutFaults(const std::vector<DrawnRow>& rows, bool ri
     for (size_t i = 0; i < rows.size(); ++i) {
         for (const TextRun& r : rows[i].runs)
             if (!r.Blank() && (r.left < -Near || r.right > width + Near)) fault(int(i), "\"" + r.text + "\" is cut by the list's edge");
+        ShownList::Columns seen(boxEdge, cellWidth);
+        for (const TextRun& r : rows[i].runs) seen.Put(r);
         for (const TextColumns::Cell& cell : TextColumns::Cells(rows[i].text)) {
             const double at = rightToLeft ? edge - cell.column * cellWidth : edge + cell.column * cellWidth;
             const double end = rightToLeft ? at - cell.width() * cellWidth : at + cell.width() * cellWidth;
@@ -149,6 +146,11 @@ std::vector<std::string> LayoutFaults(const std::vector<DrawnRow>& rows, bool ri
                 std::none_of(inCell.begin(), inCell.end(), [&](const TextRun& r) { return !r.Blank() && std::abs(startEdge(r) - at) < Near; }))
                 fault(int(i), "\"" + cell.text + "\" does not start at column " + QString::number(cell.column));
             if (!rightToLeft) continue;
+            if (TextColumns::FieldDirection(cell.text) == Qt::LeftToRight) {
+                const QString want = SeenInALeftToRightLine(cell.text, font), got = seen.Seen(cell.column, cell.width()).trimmed();
+                if (got != want) fault(int(i), "\"" + cell.text + "\" is seen as \"" + got + "\", in English \"" + want + "\"");
+                continue;
+            }
             const Reading read = ReadFromTheRight(inCell);
             if (Visible(read.text) != Visible(cell.text))
                 fault(int(i), "\"" + cell.text + "\" reads from the right as \"" + read.text + "\"");
