@@ -26,6 +26,7 @@ private:
 
 namespace Profile {
 class Batch;
+enum class Charset;
 }
 
 class CSetting {
@@ -72,6 +73,8 @@ public:
     void DeleteKey(const QString& Section, const QString& KeyName);
 
     void SetSaveMode(int value) { mode_ = value; }
+    // File mode: how the file keeps its text (Profile::Charset); Windows-1255 unless set.
+    void SetCharset(Profile::Charset charset) { charset_ = charset; }
     int SaveMode() const { return mode_; }
 
     // File mode: the writes from BeginBatch to CommitBatch reach the disk at once, in CommitBatch
@@ -97,6 +100,7 @@ private:
     QString fileName_;
     QString appName_;
     int mode_ = 1;
+    Profile::Charset charset_{};  // Windows-1255
     bool initialised_ = false;
     std::unique_ptr<Profile::Batch> batch_;
 };
