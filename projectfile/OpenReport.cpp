@@ -73,7 +73,7 @@ QStringList LostLines(int16_t lang, const LostLetters& lost)
                                                  "Each of them, and each character that a project file "
                                                  "(Windows-1255) cannot hold, was read as \"?\"%2"))
                            .arg(lost.invalidBytes)
-                           .arg(places.isEmpty() ? u'.' : u':')} +
+                           .arg(places.isEmpty() ? QStringLiteral(".") : QStringLiteral(":"))} +
            places;
 }
 
