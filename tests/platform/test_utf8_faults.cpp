@@ -52,7 +52,7 @@ TEST(Utf8Faults, HowBytesRead)
         {"a letter without a code", "N=\xC3\x89", "N=É", "N=?", {2}},
         {"an overlong form", "N=\xC0\xAF\xD7\xA9\xD7\xA9\xD7\xA9\xD7\xA9\xD7\xA9\xD7\xA9\xD7\xA9\xD7\xA9", "N=??שששששששש",
          "N=??\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9", {2, 3}},
-        {"a lone lead byte at the end of ASCII", "N=AB\xF9", nullptr, nullptr, {}},
+        {"a Windows-1255 letter at the end of ASCII", "N=AB\xEC", nullptr, nullptr, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
