@@ -42,7 +42,7 @@ public:
         QString key;
         QString value;
         // File mode: the line, in a file saved as UTF-8, held a character that Windows-1255 has
-        // no code for, read as "?".
+        // no code for, or a byte that is no UTF-8, read as "?".
         bool lost = false;
         bool operator==(const KeyValue&) const = default;
     };

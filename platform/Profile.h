@@ -12,8 +12,9 @@
 // - Every read or write parses the file once and indexes its sections and names, so each
 //   operation takes time in proportion to the size of the file, however it is laid out.
 // - Text is Windows-1255 on disk; lines end in CR LF (LF-only and CR-only files are read). A file
-//   saved as UTF-8 (with or without a byte-order mark) is read as UTF-8; a write of it writes
-//   Windows-1255, where a character without a code becomes "?".
+//   saved as UTF-8 (with or without a byte-order mark, also with a few faults: TextCodec::IsUtf8)
+//   is read as UTF-8; a write of it writes Windows-1255, where a character without a code, or a
+//   byte that is no UTF-8, becomes "?".
 // - Charset::AnyText (the settings file) keeps any text: a file saved as UTF-8 reads exactly as it
 //   stands, and a file whose text Windows-1255 cannot hold (or would not read back the same) is
 //   written whole as UTF-8 with a byte-order mark; any other is written as Windows-1255, byte for
@@ -52,7 +53,8 @@ QStringList Keys(const QString& file, const QString& section, Error* error = nul
                  Charset charset = Charset::Windows1255);
 // The keys of a section with their values, in file order, each key once with the value of its
 // first line (empty for a missing section). `lostKeys`, when given, gets those of them whose line
-// in a file saved as UTF-8 held a character that Windows-1255 has no code for (read as "?").
+// in a file saved as UTF-8 held a character that Windows-1255 has no code for, or a byte that is
+// no UTF-8 (read as "?").
 QList<std::pair<QString, QString>> Entries(const QString& file, const QString& section, Error* error = nullptr,
                                            QStringList* lostKeys = nullptr, Charset charset = Charset::Windows1255);
 // The section names of the file, in file order, each name once.

@@ -61,10 +61,10 @@ constexpr uint64_t HighBits = 0x8080808080808080ULL;
 
 // Walks bytes as UTF-8: `ascii(from, to)` for each run of ASCII bytes, `character(code, at)` for
 // each valid character of two to four bytes, `invalid(at)` for each byte of no valid character (a
-// lead byte without its bytes, a byte of 0x80..0xBF alone, an overlong or out-of-range form).
-// Returns where a last character cut short by the end starts, or -1.
+// lead byte without its bytes, a byte of 0x80..0xBF alone, an overlong or out-of-range form). A
+// last character cut short by the end gets no call.
 template <typename Ascii, typename Character, typename Invalid>
-qsizetype WalkUtf8(QByteArrayView bytes, Ascii&& ascii, Character&& character, Invalid&& invalid)
+void WalkUtf8(QByteArrayView bytes, Ascii&& ascii, Character&& character, Invalid&& invalid)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
@@ -115,12 +115,11 @@ qsizetype WalkUtf8(QByteArrayView bytes, Ascii&& ascii, Character&& character, I
             character(code, i);
             i += k;
         } else if (i + k == n) {
-            return i;
+            return;
         } else {
             invalid(i++);
         }
     }
-    return -1;
 }
 
 constexpr char32_t ByteOrderMark = 0xFEFF;
@@ -132,7 +131,7 @@ namespace TextCodec {
 Utf8Scan ScanUtf8(QByteArrayView bytes)
 {
     Utf8Scan s;
-    s.cutFrom = WalkUtf8(
+    WalkUtf8(
         bytes, [](qsizetype, qsizetype) {}, [&](char32_t, qsizetype) { ++s.characters; },
         [&](qsizetype) { ++s.invalid; });
     return s;

@@ -16,11 +16,11 @@ QString FromCp1255(const QByteArray& bytes);
 // the text and in the bytes) goes to `lost` when given.
 QByteArray ToCp1255(const QString& text, QList<qsizetype>* lost = nullptr);
 // How a file's bytes read as UTF-8: the valid characters of two to four bytes (a byte-order mark
-// among them), the bytes that belong to no valid character, and a last character cut short.
+// among them), and the bytes that belong to no valid character. A last character cut short by the
+// end of the file is neither: it is dropped.
 struct Utf8Scan {
     qsizetype characters = 0;
     qsizetype invalid = 0;
-    qsizetype cutFrom = -1;  // where the cut character starts; -1 when the file ends whole
 };
 Utf8Scan ScanUtf8(QByteArrayView bytes);
 // Whether a file is taken as UTF-8: it holds valid characters of more than one byte, and at least

@@ -189,9 +189,13 @@ TEST_F(DamagedUtf8Test, RandomProjectsKeepTheirHebrewUpToTheDamage)
         for (int i = 0; i < names.size(); ++i) {
             const bool damaged = i < MaxAddress ? expected.addresses.contains(i + 1)
                                                 : expected.groups.contains(i - MaxAddress + 1);
-            if (!damaged) EXPECT_EQ(read[i], names[i]) << "place " << i;
+            if (!damaged) {
+                EXPECT_EQ(read[i], names[i]) << "place " << i;
+            }
         }
-        if (!expected.details) EXPECT_EQ(c.details[4], misc);
+        if (!expected.details) {
+            EXPECT_EQ(c.details[4], misc);
+        }
 
         // Cuts at any byte.
         const QByteArray utf8 = TextCodec::FromCp1255(cp1255).toUtf8();
@@ -210,9 +214,11 @@ TEST_F(DamagedUtf8Test, RandomProjectsKeepTheirHebrewUpToTheDamage)
             const QStringList read = Names();
             // Every device whose section ended before the cut has its names exactly (unless it was
             // part of a card that the cut left without its other addresses, which is dropped).
-            for (int a = 1; a <= MaxAddress; ++a)
-                if (sectionEnd[a] >= 0 && sectionEnd[a] < at && DeviceDataArray[a].Exist == "1")
+            for (int a = 1; a <= MaxAddress; ++a) {
+                if (sectionEnd[a] >= 0 && sectionEnd[a] < at && DeviceDataArray[a].Exist == "1") {
                     EXPECT_EQ(read[a - 1], names[a - 1]) << "address " << a << ", cut at " << at;
+                }
+            }
         }
     }
 }
