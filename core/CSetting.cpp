@@ -118,7 +118,7 @@ std::optional<QString> CSetting::ReadValue(const QString& file, const QString& s
 {
     if (batch_ && batch_->file() == file) return batch_->Read(section, key);
     Profile::Error e;
-    auto v = Profile::Read(file, section, key, &e);
+    auto v = Profile::Read(file, section, key, &e, file == fileName_ ? charset_ : Profile::Charset::Windows1255);
     if (e.number) RaiseProfile(e);
     return v;
 }
@@ -131,7 +131,8 @@ void CSetting::WriteValue(const QString& file, const QString& section, const QSt
     }
     Profile::Error e;
     if (file == StoreFile()) QDir().mkpath(QFileInfo(file).absolutePath());
-    if (!Profile::Write(file, section, key, value, &e)) RaiseProfile(e);
+    if (!Profile::Write(file, section, key, value, &e, file == fileName_ ? charset_ : Profile::Charset::Windows1255))
+        RaiseProfile(e);
 }
 
 QString CSetting::GetSettingStr(const QString& Section, const QString& KeyName, const QString& DefaultValue,
@@ -180,7 +181,7 @@ QList<CSetting::KeyValue> CSetting::GetSettingAll(const QString& Section)
         else if (batch_ && batch_->file() == fileName_)
             entries = batch_->Entries(Section, &lost);
         else
-            entries = Profile::Entries(fileName_, Section, &e, &lost);
+            entries = Profile::Entries(fileName_, Section, &e, &lost, charset_);
         if (e.number) RaiseProfile(e);
         QList<KeyValue> rows;
         rows.reserve(entries.size());
@@ -204,7 +205,7 @@ QStringList CSetting::GetSectionNames()
         else if (batch_ && batch_->file() == fileName_)
             names = batch_->Sections();
         else
-            names = Profile::Sections(fileName_, &e);
+            names = Profile::Sections(fileName_, &e, charset_);
         if (e.number) RaiseProfile(e);
         return names;
     });
@@ -242,7 +243,7 @@ void CSetting::DeleteKey(const QString& Section, const QString& KeyName)
             batch_->DeleteKey(Section, KeyName);
             return;
         }
-        if (!Profile::DeleteKey(fileName_, Section, KeyName))
+        if (!Profile::DeleteKey(fileName_, Section, KeyName, nullptr, charset_))
             throw InnerError{ErrDeletingKey, QStringLiteral("Error Deleting Key (check if file is protected)")};
     });
 }
@@ -252,7 +253,8 @@ void CSetting::BeginBatch(bool fresh)
     EnsureInit();
     if (mode_ == 0) return;
     CommitBatch();
-    batch_ = std::make_unique<Profile::Batch>(fileName_, fresh ? Profile::Batch::Empty : Profile::Batch::FromFile);
+    batch_ = std::make_unique<Profile::Batch>(fileName_, fresh ? Profile::Batch::Empty : Profile::Batch::FromFile,
+                                              charset_);
     if (!batch_->ok()) {
         Profile::Error e;
         batch_->Commit(&e);  // gives the load error without writing

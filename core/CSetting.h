@@ -26,6 +26,7 @@ private:
 
 namespace Profile {
 class Batch;
+enum class Charset;
 }
 
 class CSetting {
@@ -41,7 +42,7 @@ public:
         QString key;
         QString value;
         // File mode: the line, in a file saved as UTF-8, held a character that Windows-1255 has
-        // no code for, read as "?".
+        // no code for, or a byte that is no UTF-8, read as "?".
         bool lost = false;
         bool operator==(const KeyValue&) const = default;
     };
@@ -72,6 +73,8 @@ public:
     void DeleteKey(const QString& Section, const QString& KeyName);
 
     void SetSaveMode(int value) { mode_ = value; }
+    // File mode: how the file keeps its text (Profile::Charset); Windows-1255 unless set.
+    void SetCharset(Profile::Charset charset) { charset_ = charset; }
     int SaveMode() const { return mode_; }
 
     // File mode: the writes from BeginBatch to CommitBatch reach the disk at once, in CommitBatch
@@ -97,6 +100,7 @@ private:
     QString fileName_;
     QString appName_;
     int mode_ = 1;
+    Profile::Charset charset_{};  // Windows-1255
     bool initialised_ = false;
     std::unique_ptr<Profile::Batch> batch_;
 };

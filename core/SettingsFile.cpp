@@ -7,6 +7,7 @@
 #include "core/DataModel.h"
 #include "core/ProgramInfo.h"
 #include "platform/Environment.h"
+#include "platform/Profile.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -27,6 +28,9 @@ void Prepare(CSetting& setting, const QString& folder)
 {
     setting.Init(Environment::ExecutableName(), FileType, folder, 1);
     setting.SetSaveMode(1);
+    // Only this program reads the file back, and a project folder may be named in any letters: a
+    // folder Windows-1255 cannot hold makes the file UTF-8, so it comes back as it was.
+    setting.SetCharset(Profile::Charset::AnyText);
 }
 
 void ShowSaveFailure(const QString& file, const CSettingError& e)

@@ -14,7 +14,9 @@ QString StampText(const QDateTime& t);
 
 namespace Usefull {
 // Rewrites the settings file with exactly its seven keys, the project folder usrDataPath and the
-// project ProjectFileName among them. The old file stays as it was until the new one is
+// project ProjectFileName among them. The file is Windows-1255, unless its text holds a letter
+// Windows-1255 has none for (a folder "josé" or "Café sites"): then it is UTF-8 with a byte-order
+// mark, which the start dialog reads back exactly. The old file stays as it was until the new one is
 // complete. When the file cannot be written, a message says so and the result is false; the
 // program goes on either way.
 bool SaveIniFile(const QDateTime& now = QDateTime::currentDateTime());

@@ -12,8 +12,13 @@
 // - Every read or write parses the file once and indexes its sections and names, so each
 //   operation takes time in proportion to the size of the file, however it is laid out.
 // - Text is Windows-1255 on disk; lines end in CR LF (LF-only and CR-only files are read). A file
-//   saved as UTF-8 (with or without a byte-order mark) is read as UTF-8; a write of it writes
-//   Windows-1255, where a character without a code becomes "?".
+//   saved as UTF-8 (with or without a byte-order mark, also with a few faults: TextCodec::IsUtf8)
+//   is read as UTF-8; a write of it writes Windows-1255, where a character without a code, or a
+//   byte that is no UTF-8, becomes "?".
+// - Charset::AnyText (the settings file) keeps any text: a file saved as UTF-8 reads exactly as it
+//   stands, and a file whose text Windows-1255 cannot hold (or would not read back the same) is
+//   written whole as UTF-8 with a byte-order mark; any other is written as Windows-1255, byte for
+//   byte as in the default mode.
 // - A write replaces the file as a whole through a temporary file in the same folder, so a failed
 //   write leaves the old file untouched, and every failure is reported.
 // - CR and LF inside a written section name, key or value become blanks: one value stays one line.
@@ -29,6 +34,9 @@
 
 namespace Profile {
 
+// How a file's text is kept (see above).
+enum class Charset { Windows1255, AnyText };
+
 // A failure, numbered like the run-time errors the callers know.
 using Error = TextFile::Error;
 namespace ErrorNumber = TextFile::ErrorNumber;
@@ -36,26 +44,29 @@ namespace ErrorNumber = TextFile::ErrorNumber;
 // The value of a key, or nothing when the file, the section or the key is missing. An existing
 // file that cannot be read also gives nothing, and fills `error`.
 std::optional<QString> Read(const QString& file, const QString& section, const QString& key,
-                            Error* error = nullptr);
+                            Error* error = nullptr, Charset charset = Charset::Windows1255);
 // Read, with `def` in place of nothing.
 QString GetString(const QString& file, const QString& section, const QString& key, const QString& def,
-                  Error* error = nullptr);
+                  Error* error = nullptr, Charset charset = Charset::Windows1255);
 // The key names of a section, in file order, each name once (empty for a missing section).
-QStringList Keys(const QString& file, const QString& section, Error* error = nullptr);
+QStringList Keys(const QString& file, const QString& section, Error* error = nullptr,
+                 Charset charset = Charset::Windows1255);
 // The keys of a section with their values, in file order, each key once with the value of its
 // first line (empty for a missing section). `lostKeys`, when given, gets those of them whose line
-// in a file saved as UTF-8 held a character that Windows-1255 has no code for (read as "?").
+// in a file saved as UTF-8 held a character that Windows-1255 has no code for, or a byte that is
+// no UTF-8 (read as "?").
 QList<std::pair<QString, QString>> Entries(const QString& file, const QString& section, Error* error = nullptr,
-                                           QStringList* lostKeys = nullptr);
+                                           QStringList* lostKeys = nullptr, Charset charset = Charset::Windows1255);
 // The section names of the file, in file order, each name once.
-QStringList Sections(const QString& file, Error* error = nullptr);
+QStringList Sections(const QString& file, Error* error = nullptr, Charset charset = Charset::Windows1255);
 
 // Sets a key: its value is replaced where it stands, a new key goes after the last key of its
 // section, a new section at the end of the file. A missing file is created (its folder is not).
 bool Write(const QString& file, const QString& section, const QString& key, const QString& value,
-           Error* error = nullptr);
+           Error* error = nullptr, Charset charset = Charset::Windows1255);
 // Removes the key's line. A missing file, section or key is nothing to do (success).
-bool DeleteKey(const QString& file, const QString& section, const QString& key, Error* error = nullptr);
+bool DeleteKey(const QString& file, const QString& section, const QString& key, Error* error = nullptr,
+               Charset charset = Charset::Windows1255);
 
 class Document;
 
@@ -66,7 +77,7 @@ public:
     enum Start { FromFile, Empty };
     // FromFile loads the file as it is now (a missing file is an empty one); Empty starts from
     // nothing, so the committed file holds only what the batch wrote.
-    explicit Batch(const QString& file, Start start = FromFile);
+    explicit Batch(const QString& file, Start start = FromFile, Charset charset = Charset::Windows1255);
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
@@ -89,6 +100,7 @@ private:
     Document& Own();
 
     QString file_;
+    Charset charset_;
     // The file's parse, shared with the cache until the first change makes the batch its own.
     std::shared_ptr<const Document> doc_;
     std::shared_ptr<Document> own_;

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <unordered_map>
 
-#include <QStringDecoder>
-
 namespace {
 
 // Bytes 0x80-0xFF. 0 marks a byte the code page leaves undefined.
@@ -59,34 +57,122 @@ const std::unordered_map<char16_t, unsigned char>& ReverseTable()
     return table;
 }
 
-// Whether every byte is below 0x80, eight bytes at a time: whole files are tested so.
-bool IsAscii(const QByteArray& bytes)
+constexpr uint64_t HighBits = 0x8080808080808080ULL;
+
+// Walks bytes as UTF-8: `ascii(from, to)` for each run of ASCII bytes, `character(code, at)` for
+// each valid character of two to four bytes, `invalid(at)` for each byte of no valid character (a
+// lead byte without its bytes, a byte of 0x80..0xBF alone, an overlong or out-of-range form). A
+// last character cut short by the end gets no call.
+template <typename Ascii, typename Character, typename Invalid>
+void WalkUtf8(QByteArrayView bytes, Ascii&& ascii, Character&& character, Invalid&& invalid)
 {
-    const char* p = bytes.constData();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
-    uint64_t any = 0;
     qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        any |= word;
+    while (i < n) {
+        // A file is mostly ASCII: eight bytes at a time.
+        qsizetype j = i;
+        for (uint64_t word; j + 8 <= n; j += 8) {
+            std::memcpy(&word, p + j, 8);
+            if (word & HighBits) break;
+        }
+        while (j < n && p[j] < 0x80) ++j;
+        if (j > i) {
+            ascii(i, j);
+            i = j;
+            if (i == n) break;
+        }
+        const unsigned char lead = p[i];
+        int more = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the range of the byte after the lead
+        char32_t code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            code = lead & 0x0F;
+            if (lead == 0xE0) lo = 0xA0;        // no overlong form
+            else if (lead == 0xED) hi = 0x9F;   // no surrogate
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            code = lead & 0x07;
+            if (lead == 0xF0) lo = 0x90;        // no overlong form
+            else if (lead == 0xF4) hi = 0x8F;   // nothing above U+10FFFF
+        } else {
+            invalid(i++);
+            continue;
+        }
+        int k = 1;
+        for (; k <= more && i + k < n; ++k) {
+            const unsigned char c = p[i + k];
+            if (c < lo || c > hi) break;
+            lo = 0x80;
+            hi = 0xBF;
+            code = (code << 6) | (c & 0x3F);
+        }
+        if (k > more) {
+            character(code, i);
+            i += k;
+        } else if (i + k == n) {
+            return;
+        } else {
+            invalid(i++);
+        }
     }
-    for (; i < n; ++i) any |= static_cast<unsigned char>(p[i]);
-    return (any & 0x8080808080808080ULL) == 0;
 }
+
+constexpr char32_t ByteOrderMark = 0xFEFF;
 
 }  // namespace
 
 namespace TextCodec {
 
+Utf8Scan ScanUtf8(QByteArrayView bytes)
+{
+    Utf8Scan s;
+    WalkUtf8(
+        bytes, [](qsizetype, qsizetype) {}, [&](char32_t, qsizetype) { ++s.characters; },
+        [&](qsizetype) { ++s.invalid; });
+    return s;
+}
+
+bool IsUtf8(const Utf8Scan& scan) { return scan.characters > 0 && scan.invalid * 4 <= scan.characters; }
+
 std::optional<QString> Utf8Text(const QByteArray& bytes)
 {
-    if (IsAscii(bytes)) return std::nullopt;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) return std::nullopt;
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    if (!IsUtf8(ScanUtf8(bytes))) return std::nullopt;
+    QString text;
+    text.reserve(bytes.size());
+    WalkUtf8(
+        bytes, [&](qsizetype from, qsizetype to) { text.append(QLatin1StringView(bytes.constData() + from, to - from)); },
+        [&](char32_t code, qsizetype at) {
+            if (code == ByteOrderMark && at == 0) return;
+            const char32_t one[] = {code};
+            text.append(QString::fromUcs4(one, 1));
+        },
+        [&](qsizetype) { text.append(u'?'); });
     return text;
+}
+
+QByteArray Utf8ToCp1255(QByteArrayView bytes, QList<qsizetype>* lost)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    auto unknown = [&] {
+        if (lost) lost->push_back(out.size());
+        out.append('?');
+    };
+    WalkUtf8(
+        bytes, [&](qsizetype from, qsizetype to) { out.append(bytes.data() + from, to - from); },
+        [&](char32_t code, qsizetype at) {
+            if (code == ByteOrderMark && at == 0) return;
+            const int b = code < 0x10000 ? CodeOf(QChar(char16_t(code))) : -1;
+            if (b < 0) unknown();
+            else out.append(char(b));
+        },
+        [&](qsizetype) { unknown(); });
+    return out;
 }
 
 QString FromFileBytes(const QByteArray& bytes) { return Utf8Text(bytes).value_or(FromCp1255(bytes)); }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -14,12 +15,29 @@ QString FromCp1255(const QByteArray& bytes);
 // Text to bytes; a character with no Windows-1255 code becomes "?", and its place (the same in
 // the text and in the bytes) goes to `lost` when given.
 QByteArray ToCp1255(const QString& text, QList<qsizetype>* lost = nullptr);
-// The text of a file saved as UTF-8 (as a Linux editor leaves it), with or without a byte-order
-// mark, which is dropped; nothing when the bytes are no UTF-8, or plain ASCII, which reads the
-// same either way. A Windows-1255 Hebrew text is never valid UTF-8 in practice: its letters
-// (0xE0..0xFA) would have to be followed by two bytes of 0x80..0xBF each.
+// How a file's bytes read as UTF-8: the valid characters of two to four bytes (a byte-order mark
+// among them), and the bytes that belong to no valid character. A last character cut short by the
+// end of the file is neither: it is dropped.
+struct Utf8Scan {
+    qsizetype characters = 0;
+    qsizetype invalid = 0;
+};
+Utf8Scan ScanUtf8(QByteArrayView bytes);
+// Whether a file is taken as UTF-8: it holds valid characters of more than one byte, and at least
+// four of them for each invalid byte. A Windows-1255 Hebrew text gives the opposite picture: its
+// letters (0xE0..0xFA) and points (0xC0..0xD8) are lead bytes that want one to three bytes of
+// 0x80..0xBF after them (the code page's signs), and get ASCII, letters or points instead, so
+// nearly each is an invalid byte and valid characters come only by rare accident. A UTF-8 file
+// into which a few stray bytes came, or which was cut inside a character, keeps its hundreds.
+// Plain ASCII reads the same either way and is not taken.
+bool IsUtf8(const Utf8Scan& scan);
+// The text of a file taken as UTF-8 (as a Linux editor leaves it): the byte-order mark dropped,
+// each invalid byte read as "?", a last character cut short dropped; nothing for other files.
 std::optional<QString> Utf8Text(const QByteArray& bytes);
-// A text file's bytes as text: UTF-8 where Utf8Text finds it, else Windows-1255.
+// The same file straight into Windows-1255: one "?" for each invalid byte and for each character
+// without a code (one outside the basic plane included), its place going to `lost` when given.
+QByteArray Utf8ToCp1255(QByteArrayView bytes, QList<qsizetype>* lost = nullptr);
+// A text file's bytes as text: UTF-8 where IsUtf8 takes it, else Windows-1255.
 QString FromFileBytes(const QByteArray& bytes);
 // The Windows-1255 byte of one character, or -1 when it has none (used by name rules).
 int CodeOf(QChar c);

@@ -51,15 +51,30 @@ QStringList CutLines(int16_t lang, const CutSigns& cut)
 QStringList LostLines(int16_t lang, const LostLetters& lost)
 {
     using languages::ByLanguage;
-    QStringList lines{ByLanguage(
-        lang,
-        QStringLiteral("בקובץ תווים שאין להם מקום בקובץ פרויקט (") + Ui::LeftToRight(QStringLiteral("Windows-1255")) +
-            QStringLiteral("); כל אחד מהם נקרא כ-\"?\":"),
-        QStringLiteral("The file holds characters that a project file (Windows-1255) cannot hold; each was read as "
-                       "\"?\":"))};
-    lines << PlaceLines(lang, lost.addresses, lost.groups);
-    if (lost.details) lines << ByLanguage(lang, QStringLiteral("פרטי הפרויקט"), QStringLiteral("Project details"));
-    return lines;
+    const QString cp1255 = Ui::LeftToRight(QStringLiteral("Windows-1255"));
+    const QStringList places = PlaceLines(lang, lost.addresses, lost.groups) +
+                               (lost.details ? QStringList{ByLanguage(lang, QStringLiteral("פרטי הפרויקט"),
+                                                                      QStringLiteral("Project details"))}
+                                             : QStringList{});
+    if (lost.invalidBytes == 0)
+        return QStringList{ByLanguage(
+                   lang,
+                   QStringLiteral("בקובץ תווים שאין להם מקום בקובץ פרויקט (") + cp1255 +
+                       QStringLiteral("); כל אחד מהם נקרא כ-\"?\":"),
+                   QStringLiteral("The file holds characters that a project file (Windows-1255) cannot hold; each "
+                                  "was read as \"?\":"))} +
+               places;
+    const QString utf8 = Ui::LeftToRight(QStringLiteral("UTF-8"));
+    return QStringList{ByLanguage(lang,
+                                  QStringLiteral("הקובץ שמור כ-") + utf8 + QStringLiteral(" אך יש בו בתים שאינם ") +
+                                      utf8 + QStringLiteral(" (%1). כל אחד מהם, וכל תו שאין לו מקום בקובץ פרויקט (") +
+                                      cp1255 + QStringLiteral("), נקרא כ-\"?\"%2"),
+                                  QStringLiteral("The file is saved as UTF-8 but holds bytes that are not UTF-8 (%1). "
+                                                 "Each of them, and each character that a project file "
+                                                 "(Windows-1255) cannot hold, was read as \"?\"%2"))
+                           .arg(lost.invalidBytes)
+                           .arg(places.isEmpty() ? QStringLiteral(".") : QStringLiteral(":"))} +
+           places;
 }
 
 }  // namespace

@@ -15,12 +15,13 @@ namespace ProjectFile {
 using Replaced = PlacesList;
 
 // The places whose text, in a file saved as UTF-8, held characters that Windows-1255 has no code
-// for: the read took each as "?", as the next save writes it.
+// for, or bytes that are no UTF-8: the read took each as "?", as the next save writes it.
 struct LostLetters {
     QList<int> addresses;  // a device's name or factory name, ascending
     QList<int> groups;     // a group's name, ascending
     bool details = false;  // the project details
-    bool any() const { return details || !addresses.isEmpty() || !groups.isEmpty(); }
+    qsizetype invalidBytes = 0;  // the bytes that are no UTF-8, wherever they stand
+    bool any() const { return details || invalidBytes > 0 || !addresses.isEmpty() || !groups.isEmpty(); }
 };
 
 // One box after the load, in the interface language: what shows that the file is incomplete,

@@ -16,6 +16,7 @@
 #include "core/ResetModule.h"
 #include "core/SettingsFile.h"
 #include "platform/Environment.h"
+#include "platform/TextCodec.h"
 
 namespace ProjectFile {
 
@@ -375,6 +376,10 @@ Contents Read()
             if (!HoldsBytes(bytes)) return Sections(names);  // an empty project, as for no file
             if (!HasProjectSection(s, names)) return std::nullopt;
             cut.emplace(names, bytes);
+            // The lines with such a byte are marked as those with a letter lost; the count tells
+            // the user that the file itself is damaged.
+            const TextCodec::Utf8Scan utf8 = TextCodec::ScanUtf8(bytes);
+            if (TextCodec::IsUtf8(utf8)) c.lost.invalidBytes = utf8.invalid;
             return Sections(names);
         }();
         if (!sections) {

@@ -58,18 +58,19 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-    QByteArray Golden() const
+    QString GoldenText() const
     {
         return "[General]\r\n"
                "Updated=05/03/2024 14:07:09\r\n"
                "SoftwareVersion     =1.32\r\n"
                "Language=0\r\n"
                "Admin =19\r\n"
-               "usrDataPath=" + TextCodec::ToCp1255(usrDataPath) + "\r\n"
-               "LastFile=" + TextCodec::ToCp1255(ProjectFileName) + "\r\n"
+               "usrDataPath=" + usrDataPath + "\r\n"
+               "LastFile=" + ProjectFileName + "\r\n"
                "[Communication]\r\n"
                "SetOfComData=9600,N,8,1\r\n";
     }
+    QByteArray Golden() const { return TextCodec::ToCp1255(GoldenText()); }
 
     const QDateTime when{QDate(2024, 3, 5), QTime(14, 7, 9)};
     QTemporaryDir dir;
@@ -163,5 +164,35 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsRaisedToTheStartDialog)
     } catch (const CSettingError& e) {
         EXPECT_EQ(e.number, CSetting::ErrReadingSetting);
         EXPECT_EQ(e.source, "CSetting.GetSettingStr");
+    }
+}
+
+// A project folder of any letters comes back as it was saved; a file that Windows-1255 holds is
+// the same file, byte for byte, as ever.
+TEST_F(SettingsFileTest, EveryFolderComesBackAndAWindows1255FileIsAsBefore)
+{
+    const struct {
+        const char* folder;
+        const char* file;
+        bool utf8;
+    } cases[] = {
+        {"Documents/Verdal5000 SiteData", "Site.HV6", false},
+        {"פרויקטים", "אתר.HV6", false},
+        {"jos\u00E9/Documents/Verdal5000 SiteData", "Site.HV6", true},
+        {"Caf\u00E9 sites", "Site.HV6", true},
+        {"אתרים Caf\u00E9", "אתר.HV6", true},
+        {"sites", "Caf\u00E9.HV6", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        usrDataPath = dir.filePath(He(c.folder)) + "/";
+        ProjectFileName = He(c.file);
+        const QString saved = usrDataPath;
+        ASSERT_TRUE(Usefull::SaveIniFile(when));
+        const QByteArray bytes = Bytes(FileIn(program));
+        EXPECT_EQ(bytes, c.utf8 ? "\xEF\xBB\xBF" + GoldenText().toUtf8() : Golden());
+        usrDataPath.clear();
+        ReadIniSettings();
+        EXPECT_EQ(usrDataPath, saved);
     }
 }

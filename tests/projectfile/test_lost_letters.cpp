@@ -67,7 +67,7 @@ TEST_F(LostLettersTest, EveryKindOfPlaceIsNamedOnce)
               "Project details\r\n"
               "Please check the project before it is saved or sent to the system.");
     EXPECT_EQ(c.details[0], "Stra?e 1");
-    EXPECT_EQ(OutGrpArray[1].GrpName.str().trimmed(), "ALARM ??");
+    EXPECT_EQ(OutGrpArray[1].GrpName.str().trimmed(), "ALARM ?") << "one \"?\" for a character beyond U+FFFF";
 }
 
 // Cut short as well, and with a value replaced: one box for all three.

@@ -159,6 +159,36 @@ TEST_F(StartDialogTest, ActivationAloneDoesNotRedoTheFolders)
     EXPECT_EQ(usrDataPath, "/elsewhere/");
 }
 
+// The next start works in the folder of the last Update, whatever letters its path holds, and
+// Open starts there, where the project is.
+TEST_F(StartDialogTest, TheFolderOfTheLastUpdateComesBackWhateverItsLetters)
+{
+    home = tmp.path() + QString::fromUtf8("/jos\u00E9");
+    Environment::SetHome(home);
+    const QString documents = home + "/Documents/Verdal5000 SiteData/";
+    {
+        frm3Dialog first;
+        EXPECT_EQ(usrDataPath, documents);
+    }
+    const QString folders[] = {documents, Folder(QString::fromUtf8("Caf\u00E9 sites")),
+                               Folder(QString::fromUtf8("אתרים שלי")), Folder(QString::fromUtf8("אתרים Caf\u00E9"))};
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        Touch(folder + "Site.HV6");
+        usrDataPath = folder;
+        ProjectFileName = "Site.HV6";
+        ASSERT_TRUE(Usefull::SaveIniFile());  // as Update does
+        usrDataPath.clear();
+        frm3Dialog next;
+        EXPECT_EQ(usrDataPath, folder);
+        EXPECT_EQ(Cwd(), folder);
+        files.ExpectCancel();
+        next.openCmd->click();
+        EXPECT_EQ(files.Last().initialFolder, folder);
+        EXPECT_TRUE(QDir(files.Last().initialFolder).entryList({"*.HV6"}).contains("Site.HV6"));
+    }
+}
+
 // --- default name and name rules -----------------------------------------------------------
 
 TEST_F(StartDialogTest, FirstFreeDefaultName)
