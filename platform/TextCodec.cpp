@@ -148,8 +148,14 @@ std::optional<QString> Utf8Text(const QByteArray& bytes)
         bytes, [&](qsizetype from, qsizetype to) { text.append(QLatin1StringView(bytes.constData() + from, to - from)); },
         [&](char32_t code, qsizetype at) {
             if (code == ByteOrderMark && at == 0) return;
-            const char32_t one[] = {code};
-            text.append(QString::fromUcs4(one, 1));
+            // Not through QString::fromUcs4: it takes a U+FEFF it starts with for a byte-order
+            // mark and drops it, wherever the character stands in the file.
+            if (QChar::requiresSurrogates(code)) {
+                text.append(QChar(QChar::highSurrogate(code)));
+                text.append(QChar(QChar::lowSurrogate(code)));
+            } else {
+                text.append(QChar(char16_t(code)));
+            }
         },
         [&](qsizetype) { text.append(u'?'); });
     return text;

@@ -43,6 +43,7 @@ TEST(Utf8Faults, HowBytesRead)
         {"plain ASCII", "NAME=ABC", nullptr, nullptr, {}},
         {"whole UTF-8", "N=\xD7\xA9\xD7\x9C", "N=של", "N=\xF9\xEC", {}},
         {"a byte-order mark alone", "\xEF\xBB\xBFN=A", "N=A", "N=A", {}},
+        {"U+FEFF after the mark is text", "\xEF\xBB\xBFN=\xEF\xBB\xBF\xD7\xA9\xEF\xBB\xBF", "N=\uFEFFש\uFEFF", "N=?\xF9?", {2, 4}},
         {"cut inside the last letter", "N=\xD7\xA9\xD7", "N=ש", "N=\xF9", {}},
         {"cut inside a three-byte sign", "N=\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE2\x82", "N=שלום ", "N=\xF9\xEC\xE5\xED ", {}},
         {"a stray byte among many letters", "M=\xE9\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "M=?שלום", "M=?\xF9\xEC\xE5\xED", {2}},
