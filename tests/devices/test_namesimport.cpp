@@ -103,3 +103,19 @@ TEST_F(NamesImportTest, MessagesAreHebrewRightToLeft)
 }
 
 }  // namespace
+
+// A spreadsheet's UTF-8 file with a stray byte (a letter pasted from an old file): the other names
+// keep their Hebrew, and the damaged one is named among the refused names, not stored changed.
+TEST_F(NamesImportTest, AStrayByteInAUtf8FileIsNamedAndTheOtherNamesKeepTheirHebrew)
+{
+    const QByteArray file = QStringLiteral(u"3,לובי מזרח\r\n7,מדרגות\r\n12,חדר שרתים\r\n").toUtf8();
+    QByteArray damaged = file;
+    damaged.insert(file.indexOf(QStringLiteral(u"מדרגות").toUtf8()) + 2, '\xE9');
+    NameCheckQuiet = false;
+    const auto o = NamesImport::Import(NamesImport::DecodeFile(damaged), boxes);
+    EXPECT_EQ(o.status, 4);
+    EXPECT_EQ(o.invalidList, "7");
+    EXPECT_EQ(boxes[3], QStringLiteral(u"לובי מזרח"));
+    EXPECT_EQ(boxes[7], QStringLiteral(u"מדרגות"));
+    EXPECT_EQ(boxes[12], QStringLiteral(u"חדר שרתים"));
+}
