@@ -6,6 +6,15 @@
 #include "projectfile/ProjectFile.h"
 #include "tests/common/ScriptedPrompter.h"
 
+// A line of the file whose lost letters the open names: a name, a factory name, a group's name or
+// a project detail.
+inline bool IsNamedTextLine(const QString& section, const QString& key)
+{
+    const ProjectFile::RecordSection r = ProjectFile::RecordSectionOf(section);
+    return (r.address && (key == "NAME" || key == "FNAM")) || (r.group && key == "GrpName")
+           || (section == "Project Details" && QStringList{"Addr", "Cont", "Tel:", "Inst", "Misc"}.contains(key));
+}
+
 class ProjectFileOpenTest : public ProjectFixture {
 protected:
     // Writes the shared project with the writer and gives the file's bytes.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ProjectFixture.h"
+#include "WholeProjectFile.h"
 #include "mainwindow/frm4Main.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"
@@ -104,4 +105,32 @@ TEST_F(ProjectOpenTest, LettersWithoutACodeAreNamedOnceAfterTheLoad)
     EXPECT_EQ(w.ProjectAddr->text(), "Caf? St.");
     EXPECT_EQ(DeviceDataArray[2].DeviceName.str().trimmed(), "CAF? NORD");
     EXPECT_EQ(w.Label4->text(), "1");
+}
+
+// A file saved as UTF-8 with letters a project file cannot hold, opened in Hebrew: one box,
+// word for word, and the window shows what was read.
+TEST_F(ProjectOpenTest, TheHebrewLoadNamesTheLostLettersWordForWord)
+{
+    WholeFileTexts t;
+    t.addr = QString::fromUtf8("\u05E8\u05D7\u05D5\u05D1 Caf\u00E9 5");  // "רחוב Café 5"
+    t.name2 = QString::fromUtf8("\u05E4\u05E2\u05DE\u05D5\u05DF \u0416");
+    t.group = QString::fromUtf8("ALARM \u00C9");
+    WriteBytes(ProjectPath(), WholeProjectFile(t).toUtf8());
+    UILanguage = 1;
+    prompter.Expect(Ui::vbOK);
+    frm4Main w;
+    ASSERT_EQ(prompter.Calls().size(), 1u);
+    const Ui::MsgBoxCall& box = prompter.Calls()[0];
+    EXPECT_EQ(box.title, QStringLiteral("אזהרה"));
+    EXPECT_TRUE(box.rightToLeft());
+    EXPECT_EQ(box.prompt, QStringLiteral("בקובץ תווים שאין להם מקום בקובץ פרויקט (") + Ui::LeftToRight("Windows-1255") +
+                              QStringLiteral("); כל אחד מהם נקרא כ-\"?\":\r\n"
+                                             "כתובות: 2\r\n"
+                                             "קבוצות הפעלה: 1\r\n"
+                                             "פרטי הפרויקט\r\n"
+                                             "נא לבדוק את הפרויקט לפני שמירתו או שליחתו לבקרה."));
+    EXPECT_EQ(w.ProjectAddr->text(), QString::fromUtf8("\u05E8\u05D7\u05D5\u05D1 Caf? 5"));
+    EXPECT_EQ(DeviceDataArray[2].DeviceName.str().trimmed(), QString::fromUtf8("\u05E4\u05E2\u05DE\u05D5\u05DF ?"));
+    EXPECT_EQ(w.Label4->text(), "2");
+    EXPECT_EQ(w.Label16->text(), "1");
 }

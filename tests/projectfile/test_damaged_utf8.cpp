@@ -131,7 +131,6 @@ TEST_F(DamagedUtf8Test, ACharacterBeyondTheBasicPlaneIsOneQuestionMark)
 // with one are named. Cut at any byte, every name before the cut reads exactly, and no "?" comes.
 TEST_F(DamagedUtf8Test, RandomProjectsKeepTheirHebrewUpToTheDamage)
 {
-    const QStringList detailKeys{"Addr", "Cont", "Tel:", "Inst", "Misc"};
     std::mt19937 rng(1255);
     auto pick = [&](int n) { return RandomProject::Pick(rng, n); };
     for (int run = 0; run < 10; ++run) {
@@ -162,10 +161,8 @@ TEST_F(DamagedUtf8Test, RandomProjectsKeepTheirHebrewUpToTheDamage)
                 continue;
             }
             const QString key = line.section(u'=', 0, 0);
-            const ProjectFile::RecordSection r = ProjectFile::RecordSectionOf(section);
-            const bool name = (r.address && (key == "NAME" || key == "FNAM")) || (r.group && key == "GrpName");
-            const bool detail = section == "Project Details" && detailKeys.contains(key);
-            if (name || detail) named.push_back({i, r, detail});
+            if (IsNamedTextLine(section, key))
+                named.push_back({i, ProjectFile::RecordSectionOf(section), section == "Project Details"});
         }
         ProjectFile::LostLetters expected;
         for (int k = 1 + pick(4); k > 0; --k) {

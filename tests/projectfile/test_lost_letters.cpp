@@ -132,7 +132,6 @@ TEST_F(LostLettersTest, ARandomUtf8FileNamesExactlyThePlacesThatLostALetter)
 {
     const QString hebrew = QString::fromUtf8("אבגשת\u05B7\u05BC");
     const QString none = QString::fromUtf8("\u00C9\u0416\u4E2D\u05C7");
-    const QStringList detailKeys{"Addr", "Cont", "Tel:", "Inst", "Misc"};
     std::mt19937 rng(35);
     auto pick = [&](int n) { return RandomProject::Pick(rng, n); };
     for (int run = 0; run < 12; ++run) {
@@ -151,10 +150,9 @@ TEST_F(LostLettersTest, ARandomUtf8FileNamesExactlyThePlacesThatLostALetter)
             }
             const QString key = line.section(u'=', 0, 0);
             const ProjectFile::RecordSection r = ProjectFile::RecordSectionOf(section);
-            const bool name = (r.address && (key == "NAME" || key == "FNAM")) || (r.group && key == "GrpName");
-            const bool detail = section == "Project Details" && detailKeys.contains(key);
+            const bool detail = section == "Project Details";
             const qsizetype from = key.size() + 1;
-            if ((!name && !detail) || line.size() <= from) continue;
+            if (!IsNamedTextLine(section, key) || line.size() <= from) continue;
             const int choice = pick(3);  // kept, Hebrew put in, a character without a code put in
             if (choice == 0) continue;
             const qsizetype at = from + pick(int(line.size() - from));
