@@ -60,7 +60,7 @@ QByteArray AnyTextOnDisk(const QByteArray& utf8)
     QList<qsizetype> lost;
     const QByteArray cp1255 = TextCodec::ToCp1255(text, &lost);
     if (lost.isEmpty() && TextCodec::FromFileBytes(cp1255) == text) return cp1255;
-    return QByteArray("\xEF\xBB\xBF") + utf8;
+    return TextCodec::Utf8ByteOrderMark + utf8;
 }
 
 }  // namespace

@@ -139,13 +139,12 @@ Utf8Scan ScanUtf8(QByteArrayView bytes)
 
 bool IsUtf8(const Utf8Scan& scan) { return scan.characters > 0 && scan.invalid * 4 <= scan.characters; }
 
-std::optional<QString> Utf8Text(const QByteArray& bytes)
+QString DecodeUtf8(QByteArrayView bytes)
 {
-    if (!IsUtf8(ScanUtf8(bytes))) return std::nullopt;
     QString text;
     text.reserve(bytes.size());
     WalkUtf8(
-        bytes, [&](qsizetype from, qsizetype to) { text.append(QLatin1StringView(bytes.constData() + from, to - from)); },
+        bytes, [&](qsizetype from, qsizetype to) { text.append(QLatin1StringView(bytes.data() + from, to - from)); },
         [&](char32_t code, qsizetype at) {
             if (code == ByteOrderMark && at == 0) return;
             // Not through QString::fromUcs4: it takes a U+FEFF it starts with for a byte-order
@@ -159,6 +158,12 @@ std::optional<QString> Utf8Text(const QByteArray& bytes)
         },
         [&](qsizetype) { text.append(u'?'); });
     return text;
+}
+
+std::optional<QString> Utf8Text(const QByteArray& bytes)
+{
+    if (!IsUtf8(ScanUtf8(bytes))) return std::nullopt;
+    return DecodeUtf8(bytes);
 }
 
 QByteArray Utf8ToCp1255(QByteArrayView bytes, QList<qsizetype>* lost)

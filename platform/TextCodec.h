@@ -31,8 +31,13 @@ Utf8Scan ScanUtf8(QByteArrayView bytes);
 // into which a few stray bytes came, or which was cut inside a character, keeps its hundreds.
 // Plain ASCII reads the same either way and is not taken.
 bool IsUtf8(const Utf8Scan& scan);
-// The text of a file taken as UTF-8 (as a Linux editor leaves it): the byte-order mark dropped,
-// each invalid byte read as "?", a last character cut short dropped; nothing for other files.
+// The byte-order mark that begins a file written as UTF-8.
+inline constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
+// UTF-8 bytes as text: the byte-order mark at their start dropped (a U+FEFF anywhere else is
+// text), each invalid byte read as "?", a last character cut short dropped.
+QString DecodeUtf8(QByteArrayView bytes);
+// DecodeUtf8 of a file taken as UTF-8 (IsUtf8, as a Linux editor leaves it); nothing for other
+// files.
 std::optional<QString> Utf8Text(const QByteArray& bytes);
 // The same file straight into Windows-1255: one "?" for each invalid byte and for each character
 // without a code (one outside the basic plane included), its place going to `lost` when given.

@@ -8,21 +8,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "platform/TextCodec.h"
 
 namespace TextFile {
 namespace {
 
-const QByteArray Utf8Bom("\xEF\xBB\xBF");
-
-// UTF-8 as it stands: a byte-order mark in the text is a character of the text.
-QString Utf8(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    return utf8.decode(bytes);
-}
+const QByteArray Utf8Bom(TextCodec::Utf8ByteOrderMark);
 
 std::mutex g_hookMutex;
 std::optional<Error> g_failNext;
@@ -187,7 +179,7 @@ std::optional<QStringList> ReadLines(const QString& file, Error* error)
         Fail(error, ErrorOf(EIO));
         return std::nullopt;
     }
-    const QString text = bytes.startsWith(Utf8Bom) ? Utf8(bytes.sliced(Utf8Bom.size())) : TextCodec::FromCp1255(bytes);
+    const QString text = bytes.startsWith(Utf8Bom) ? TextCodec::DecodeUtf8(bytes) : TextCodec::FromCp1255(bytes);
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -127,11 +127,7 @@ TEST(TextFileShownTest, RandomLinesReadBackExactlyAndWindows1255TextKeepsItsByte
             ++cp1255Files;
         } else {
             ASSERT_TRUE(bytes.startsWith(Bom));
-            // The program's reader of other text files takes a zero-width no-break space at the
-            // very start of a text for a second mark, and drops it.
-            if (!Text(lines).startsWith(QChar(0xFEFF))) {
-                EXPECT_EQ(TextCodec::FromFileBytes(bytes), Text(lines)) << "the program's own reader of text files";
-            }
+            EXPECT_EQ(TextCodec::FromFileBytes(bytes), Text(lines)) << "the program's own reader of text files";
             ++utf8Files;
         }
         Write(path, bytes);
