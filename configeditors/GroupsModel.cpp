@@ -67,7 +67,7 @@ void GroupsModel::LoadGroups()
         e.GrpNo = int16_t(g);
         e.Trigger = int16_t(std::clamp<long long>(ValInt(r.Trigger.str()), 0, 3));
         // A group that never had inputs shows its default name, whatever is stored.
-        e.GrpName = e.Trigger == 0 ? GroupsTexts::GrpNamePrefix(lang_) + Str(g) : r.GrpName.str();
+        e.GrpName = e.Trigger == 0 ? GroupsTexts::GrpNamePrefix(lang_) + Str(g) : r.GrpName.trimmed();
         const long long count = std::clamp<long long>(ValInt(r.OutCount.str()), 0, MaxOutputsPerGroup);
         for (int k = 1; k <= count; ++k) {
             const long long a = ValInt(r.OutAddr[k].str());

@@ -29,7 +29,7 @@ struct GrpEditRecord {
     int16_t OutCount = 0;             // 0..6
     std::array<int16_t, 7> OutAddr{}; // 1..OutCount valid: 1..126, 201, 202, 205; 0 empty
     int16_t Trigger = 0;              // 0..3
-    QString GrpName;                  // the text of the group's name box
+    QString GrpName;                  // the text of the group's name box: the name without its padding
 };
 
 // The colour of a group button, by the group's lists.
@@ -39,11 +39,15 @@ uint32_t GroupStateColour(GroupState s);
 
 class GroupsModel {
 public:
+    // The characters of a group's name the project keeps (the record's fixed width).
+    static constexpr int NameLength = decltype(OutGrpRecord::GrpName)::width;
+
     // Fills the tables from the shared project: memberships of existing devices, the 32 groups
     // and their names, the offered special outputs. Whatever the file or the panel gave is held
     // to range here: an input keeps at most 4 distinct links to groups 1..32, a group at most 6
     // distinct outputs that are loop addresses or 201/202/205, and a group with inputs a
-    // trigger of 1 to min(inputs, 3).
+    // trigger of 1 to min(inputs, 3). A stored name comes without the blanks that pad it to its
+    // width (they are no text of the user's, and the box must take more after the name's end).
     void LoadGroups();
 
     std::array<DevGrpRecord, MaxAddress + 1> DevGrpArray{};

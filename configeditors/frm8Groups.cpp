@@ -15,8 +15,10 @@
 
 #include "configeditors/GroupsTexts.h"
 #include "core/Conv.h"
+#include "core/ProjectFileText.h"
 #include "mainwindow/frm4Main.h"
 #include "platform/Controls.h"
+#include "platform/FileTextBox.h"
 #include "platform/Ui.h"
 #include "platform/VbColor.h"
 
@@ -80,10 +82,13 @@ void frm8Groups::WireControls()
         connect(SystemOutputDevices[g], &QListWidget::itemDoubleClicked, Command5, &QPushButton::click);
         connect(GroupOutputDevices[g], &QListWidget::itemDoubleClicked, Command6, &QPushButton::click);
         Text1[g]->installEventFilter(this);
-        connect(Text1[g], &QLineEdit::textEdited, this, [this, g] {
-            frm4Main::KeepFileCharacters(Text1[g], model_.Language());
-            model_.GrpEditArray[g].GrpName = Text1[g]->text();
+        // What the box shows is the group's name: the file takes it as it stands.
+        FileTextBox::Attach(Text1[g], [this](const QString& dropped) {
+            return ProjectFileText::DroppedNotice(model_.Language(), dropped);
         });
+        // The box's text as it stands: after an edit that left characters out the box also tells of
+        // the text before it.
+        connect(Text1[g], &QLineEdit::textChanged, this, [this, g] { model_.GrpEditArray[g].GrpName = Text1[g]->text(); });
     }
     for (int k = 0; k <= 3; ++k)
         connect(Option1[k], &QRadioButton::toggled, this, [this, k](bool on) {

@@ -120,6 +120,8 @@ void frm8Groups::BuildControls()
         GroupInputDevices[g] = List(this, QStringLiteral("GroupInputDevices_%1").arg(g));
         GroupOutputDevices[g] = List(this, QStringLiteral("GroupOutputDevices_%1").arg(g));
         Text1[g] = Make<QLineEdit>(this, QStringLiteral("Text1_%1").arg(g));
+        // The box holds no more of a name than the file keeps.
+        Text1[g]->setMaxLength(GroupsModel::NameLength);
         Text1[g]->hide();
     }
     // One choice among the group buttons (element 0, the template, takes no part) and one among

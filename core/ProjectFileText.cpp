@@ -1,46 +1,48 @@
 #include "core/ProjectFileText.h"
 
-#include "platform/TextCodec.h"
+#include <QStringList>
+
 #include "platform/Ui.h"
 
 namespace ProjectFileText {
 
-Kept Keep(const QString& text)
-{
-    Kept k;
-    k.text.reserve(text.size());
-    for (QChar c : text) (TextCodec::CodeOf(c) >= 0 ? k.text : k.dropped) += c;
-    return k;
-}
-
 namespace {
 
-// Each dropped character once, separated by blanks; a lone combining mark on a dotted circle so
-// that it can be seen.
+// "ë (U+00EB)"; a lone half of a surrogate pair, which no font shows, by its code alone.
+QString Named(const QString& one)
+{
+    const char32_t code = one.size() == 2 ? QChar::surrogateToUcs4(one[0], one[1]) : one[0].unicode();
+    const QString number = QStringLiteral("U+") + QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    if (one.size() == 1 && one[0].isSurrogate()) return number;
+    const QString glyph = one.size() == 1 && one[0].isMark() ? QString(QChar(0x25CC)) + one : one;
+    return glyph + QStringLiteral(" (") + number + QLatin1Char(')');
+}
+
+// Each dropped character once, in the order met.
 QString Shown(const QString& dropped)
 {
     QStringList seen;
     for (qsizetype i = 0; i < dropped.size(); ++i) {
-        QString one = dropped.mid(i, dropped[i].isHighSurrogate() && i + 1 < dropped.size() ? 2 : 1);
+        const bool pair = dropped[i].isHighSurrogate() && i + 1 < dropped.size() && dropped[i + 1].isLowSurrogate();
+        const QString one = dropped.mid(i, pair ? 2 : 1);
         i += one.size() - 1;
-        if (one.size() == 1 && one[0].isMark()) one.prepend(QChar(0x25CC));
-        if (!seen.contains(one)) seen << one;
+        const QString named = Named(one);
+        if (!seen.contains(named)) seen << named;
     }
-    return seen.join(QLatin1Char(' '));
+    return seen.join(QStringLiteral(", "));
 }
 
 }  // namespace
 
-Message DroppedMessage(int16_t lang, const QString& dropped)
+QString DroppedNotice(int16_t lang, const QString& dropped)
 {
     const QString shown = Shown(dropped);
+    const QChar nl(QLatin1Char('\n'));
     if (lang == 1)
-        return {QStringLiteral(u"בטקסט ישנם תווים שקובץ הפרויקט אינו יכול לשמור:") + QLatin1Char('\r')
-                    + Ui::LeftToRight(shown) + QLatin1Char('\r') + QStringLiteral(u"התווים הושמטו"),
-                Ui::vbOKOnly | Ui::vbHebrew, QStringLiteral(u"תווים שאינם חוקיים")};
-    return {QStringLiteral("The text holds characters that the project file cannot hold:") + QLatin1Char('\r') + shown
-                + QLatin1Char('\r') + QStringLiteral("They were left out."),
-            Ui::vbOKOnly, QStringLiteral("Illegal characters")};
+        return QStringLiteral(u"בטקסט ישנם תווים שקובץ הפרויקט אינו יכול לשמור:") + nl + Ui::LeftToRight(shown) + nl +
+               QStringLiteral(u"התווים הושמטו");
+    return QStringLiteral("The text holds characters that the project file cannot hold:") + nl + shown + nl +
+           QStringLiteral("They were left out.");
 }
 
 }  // namespace ProjectFileText

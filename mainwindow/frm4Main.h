@@ -61,11 +61,6 @@ public:
     void FileSaveAs();
     // While set, FileSave shows no success message; every FileSave clears it.
     bool QuietSave = false;
-    // A box whose text goes into the project file (a project detail, a group's name): after the
-    // user's edit (typed or pasted) the characters the file cannot hold leave it at once, the
-    // cursor stays after what it followed, and one message in `lang` says so. The box then shows
-    // what the file will hold.
-    static void KeepFileCharacters(QLineEdit* box, int16_t lang);
 
     // Window size in twips (the layout switches change it).
     int WidthTwips() const { return widthTwips_; }

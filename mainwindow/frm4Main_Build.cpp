@@ -10,10 +10,12 @@
 #include <QTimer>
 
 #include "core/DataModel.h"
+#include "core/ProjectFileText.h"
 #include "platform/VbColor.h"
 #include "mainwindow/frm4Main.h"
 #include "platform/Controls.h"
 #include "platform/ClickLabel.h"
+#include "platform/FileTextBox.h"
 
 using namespace Controls;
 
@@ -180,6 +182,6 @@ void frm4Main::WireControls()
     for (QLineEdit* box : DetailBoxes()) {
         box->installEventFilter(this);
         // What a detail box shows is what Update writes.
-        connect(box, &QLineEdit::textEdited, this, [box] { KeepFileCharacters(box, UILanguage); });
+        FileTextBox::Attach(box, [](const QString& dropped) { return ProjectFileText::DroppedNotice(UILanguage, dropped); });
     }
 }

@@ -14,7 +14,6 @@
 #include "core/Conv.h"
 #include "core/DataModel.h"
 #include "core/MainMdl.h"
-#include "core/ProjectFileText.h"
 #include "core/SettingsFile.h"
 #include "startup/StartDialogLogic.h"
 #include "startup/frm3Dialog.h"
@@ -35,23 +34,6 @@ CSetting& frm4Main::Setting()
 std::array<QLineEdit*, 5> frm4Main::DetailBoxes() const
 {
     return {ProjectAddr, ProjectContact, ProjectContactTel, ProjectInstallDate, ProjectMiscellaneousness};
-}
-
-void frm4Main::KeepFileCharacters(QLineEdit* box, int16_t lang)
-{
-    // Set while the message is up: the focus leaving and coming back with it can run the box's
-    // handlers again, and one entry gets one message.
-    static bool telling = false;
-    const QString text = box->text();
-    const ProjectFileText::Kept kept = ProjectFileText::Keep(text);
-    if (!kept.AnyDropped()) return;
-    const auto cursor = ProjectFileText::Keep(text.left(box->cursorPosition())).text.size();
-    box->setText(kept.text);
-    box->setCursorPosition(int(cursor));
-    if (telling) return;
-    telling = true;
-    ShowMessage(ProjectFileText::DroppedMessage(lang, kept.dropped));
-    telling = false;
 }
 
 void frm4Main::CopyDetailBoxes()

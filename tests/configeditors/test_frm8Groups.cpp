@@ -116,7 +116,7 @@ TEST_F(GroupsWindowTest, BuildAGroupSaveWithYesAndReopen)
     EXPECT_EQ(Addresses(again.GroupOutputDevices[5]), V({9, 201}));
     EXPECT_TRUE(again.Option1[2]->isChecked());
     EXPECT_TRUE(again.Option1[3]->isEnabled());
-    EXPECT_EQ(again.Text1[5]->text(), "LOBBY           ");
+    EXPECT_EQ(again.Text1[5]->text(), "LOBBY") << "the name without the blanks that pad it";
     CloseWith(again, Ui::vbNo);
 }
 

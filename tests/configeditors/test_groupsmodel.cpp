@@ -84,7 +84,7 @@ TEST_F(GroupsTest, LoadBringsStoredCountsLinksAndTriggersIntoRange)
     EXPECT_EQ(Slots(m, 1), V({9, 10, 201, 0, 0, 0}));
     EXPECT_EQ(m.GrpEditArray[1].OutCount, 3);
     EXPECT_EQ(m.GrpEditArray[7].Trigger, 3);
-    EXPECT_EQ(m.GrpEditArray[7].GrpName, "STAIRS" + QString(10, ' '));
+    EXPECT_EQ(m.GrpEditArray[7].GrpName, "STAIRS") << "the name without the blanks that pad it";
     EXPECT_EQ(m.GrpEditArray[8].Trigger, 1);
     EXPECT_EQ(m.GrpEditArray[8].GrpName, "Group 8");
     EXPECT_EQ(m.GrpEditArray[9].Trigger, 2);

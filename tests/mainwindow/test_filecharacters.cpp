@@ -1,6 +1,7 @@
 // The project-detail boxes take only what the project file can hold: a character without a
-// Windows-1255 code leaves the box at once with one message, and what the box shows is what
-// Update writes and the next open shows. The rule itself, as a property.
+// Windows-1255 code leaves the box at once, every key typed after it still reaches the box, and a
+// notice at the box, once per entry, names what was left out; what the box shows is what Update
+// writes and the next open shows. The rule itself, as a property.
 #include <random>
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 #include <QPushButton>
 
 #include "UserEntry.h"
-#include "core/ProjectFileText.h"
+#include "platform/FileTextBox.h"
 #include "platform/TextCodec.h"
 #include "test_admin_fixture.h"
 
@@ -36,6 +37,9 @@ const QString PointedHebrew = QStringLiteral(u"שָׁלוֹם ₪ 100 – €5 �
 // Arabic, Chinese, an emoji (a surrogate pair), a figure dash, an arrow, a sign.
 const QString Foreign = QStringLiteral(u"éÉüçñ\u0301Ждسلام中文\U0001F525‒←ő≠");
 
+// A character as the notice names it.
+QString Named(const QString& c, const QString& code) { return c + " (U+" + code + ")"; }
+
 class FileCharactersTest : public AdminWindowTest {
 protected:
     static std::array<QLineEdit*, 5> Boxes(frm4Main& w)
@@ -61,17 +65,18 @@ protected:
         EXPECT_EQ(prompter.Calls().size(), before) << "the open said something";
         return Boxes(again)[i]->text();
     }
-    // The box that tells of the characters left out, in the interface language.
-    void ExpectDroppedMessage(const Ui::MsgBoxCall& call, const QString& dropped)
+    // The notice at `box` is up, in the interface language, and names each of `named` once.
+    static void ExpectNotice(const QLineEdit* box, const QStringList& named)
     {
         const bool hebrew = UILanguage == 1;
-        EXPECT_EQ(call.title, hebrew ? QStringLiteral(u"תווים שאינם חוקיים") : QStringLiteral("Illegal characters"));
-        EXPECT_TRUE(call.prompt.contains(hebrew ? QStringLiteral(u"קובץ הפרויקט אינו יכול לשמור")
-                                                : QStringLiteral("the project file cannot hold")))
-            << call.prompt.toStdString();
-        EXPECT_TRUE(call.prompt.contains(dropped)) << call.prompt.toStdString();
-        EXPECT_EQ(call.rightToLeft(), hebrew);
-        EXPECT_EQ(call.buttons(), Ui::vbOKOnly);
+        ASSERT_TRUE(UserEntry::NoticeUp(box)) << box->objectName().toStdString();
+        const QLabel* notice = UserEntry::NoticeOf(box);
+        const QString text = notice->text();
+        EXPECT_TRUE(text.contains(hebrew ? QStringLiteral(u"קובץ הפרויקט אינו יכול לשמור")
+                                         : QStringLiteral("the project file cannot hold")))
+            << text.toStdString();
+        for (const QString& n : named) EXPECT_EQ(text.count(n), 1) << n.toStdString() << " in " << text.toStdString();
+        EXPECT_EQ(notice->layoutDirection(), hebrew ? Qt::RightToLeft : Qt::LeftToRight);
     }
 };
 
@@ -88,11 +93,12 @@ TEST_F(FileCharactersTest, EachDetailBoxShowsWhatTheReopenedFileShowsAndSaysSoOn
                 {
                     frm4Main w;
                     QLineEdit* box = Boxes(w)[i];
+                    UserEntry::ShowCount notices(UserEntry::NoticeOf(box));
                     const size_t before = prompter.Calls().size();
-                    prompter.Expect(Ui::vbOK);
                     UserEntry::Enter(box, QStringLiteral(u"Café Dupont"), way);
-                    ASSERT_EQ(prompter.Calls().size() - before, 1u);
-                    ExpectDroppedMessage(prompter.LastCall(), QStringLiteral(u"é"));
+                    EXPECT_EQ(prompter.Calls().size(), before) << "no box takes the keys";
+                    EXPECT_EQ(notices.count, 1);
+                    ExpectNotice(box, {Named(QStringLiteral(u"é"), "00E9")});
                     shown = box->text();
                     EXPECT_EQ(shown, "Caf Dupont");
                     Update(w);
@@ -102,24 +108,137 @@ TEST_F(FileCharactersTest, EachDetailBoxShowsWhatTheReopenedFileShowsAndSaysSoOn
             }
 }
 
-TEST_F(FileCharactersTest, EveryKeyOfACharacterWithoutCodeIsOneEntryAndOneMessage)
+// Typed key by key as a person types: every key after a refused letter lands in the box (no
+// message box comes to take it), and the file holds what the box showed.
+TEST_F(FileCharactersTest, EveryKeyTypedAfterARefusedLetterReachesTheBox)
+{
+    struct Case {
+        QString typed;
+        QString shown;
+        QStringList named;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral(u"Zoë Levi"), QStringLiteral("Zo Levi"), {Named(QStringLiteral(u"ë"), "00EB")}},
+        {QStringLiteral(u"Ça va bien"), QStringLiteral("a va bien"), {Named(QStringLiteral(u"Ç"), "00C7")}},
+        {QStringLiteral(u"Zoë Léa Müller"), QStringLiteral("Zo La Mller"),
+         {Named(QStringLiteral(u"ë"), "00EB"), Named(QStringLiteral(u"é"), "00E9"), Named(QStringLiteral(u"ü"), "00FC")}},
+        {QStringLiteral(u"חדר \U0001F525 1"), QStringLiteral(u"חדר  1"), {Named(QStringLiteral(u"\U0001F525"), "1F525")}},
+    };
+    for (int16_t lang : {1, 2})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "language " << lang << ", " << c.typed.toStdString());
+            UILanguage = lang;
+            ResetModule::ResetProject(true);
+            ProjectLoaded = false;
+            {
+                frm4Main w;
+                const size_t before = prompter.Calls().size();
+                for (QLineEdit* box : Boxes(w)) {
+                    UserEntry::ShowCount notices(UserEntry::NoticeOf(box));
+                    Focus(box, true);
+                    UserEntry::Type(box, c.typed);
+                    EXPECT_EQ(box->text(), c.shown) << box->objectName().toStdString();
+                    EXPECT_EQ(notices.count, 1) << "told once";
+                    ExpectNotice(box, c.named);
+                    Focus(box, false);
+                    EXPECT_FALSE(UserEntry::NoticeUp(box)) << "the notice goes with the entry";
+                }
+                EXPECT_EQ(prompter.Calls().size(), before) << "no box takes the keys";
+                Update(w);
+            }
+            for (int i = 0; i < 5; ++i) EXPECT_EQ(Reopened(i), c.shown) << "box " << i;
+        }
+}
+
+TEST_F(FileCharactersTest, AnEntryIsOneNoticeThatNamesEachCharacterOnce)
 {
     frm4Main w;
-    prompter.Expect(Ui::vbOK);
-    prompter.Expect(Ui::vbOK);
+    UserEntry::ShowCount contactNotices(UserEntry::NoticeOf(w.ProjectContact));
+    Focus(w.ProjectContact, true);
     UserEntry::Type(w.ProjectContact, QStringLiteral(u"évac Café 1"));
-    EXPECT_EQ(prompter.Calls().size(), 2u);
+    EXPECT_EQ(contactNotices.count, 1);
     EXPECT_EQ(w.ProjectContact->text(), "vac Caf 1");
+    ExpectNotice(w.ProjectContact, {Named(QStringLiteral(u"é"), "00E9")});
 
-    // A paste of many such characters is one entry: one message, each character named once.
+    // A paste of many such characters in another box: its own notice, each character named once.
+    UserEntry::ShowCount addressNotices(UserEntry::NoticeOf(w.ProjectAddr));
+    Focus(w.ProjectContact, false);
+    Focus(w.ProjectAddr, true);
     w.ProjectAddr->clear();
-    prompter.Expect(Ui::vbOK);
     UserEntry::Paste(w.ProjectAddr, QStringLiteral("Rue ") + Foreign + Foreign + QStringLiteral(" 5"));
-    EXPECT_EQ(prompter.Calls().size(), 3u);
     EXPECT_EQ(w.ProjectAddr->text(), "Rue  5");
-    const QString prompt = prompter.LastCall().prompt;
-    EXPECT_EQ(prompt.count(QStringLiteral(u"Ж")), 1) << prompt.toStdString();
-    EXPECT_TRUE(prompt.contains(QStringLiteral(u"\U0001F525"))) << "the emoji whole";
+    EXPECT_EQ(addressNotices.count, 1);
+    ExpectNotice(w.ProjectAddr, {Named(QStringLiteral(u"Ж"), "0416"), Named(QStringLiteral(u"\U0001F525"), "1F525")});
+    const QString notice = UserEntry::NoticeOf(w.ProjectAddr)->text();
+    EXPECT_EQ(notice.count(QStringLiteral(u"Ж")), 1) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral(u"\U0001F525"))) << "the emoji whole";
+    EXPECT_FALSE(UserEntry::NoticeUp(w.ProjectContact)) << "the contact's entry has ended";
+
+    // Typed and pasted in one entry: the one notice grows.
+    UserEntry::Type(w.ProjectAddr, QStringLiteral(u"ő"));
+    EXPECT_EQ(addressNotices.count, 1);
+    ExpectNotice(w.ProjectAddr, {Named(QStringLiteral(u"ő"), "0151"), Named(QStringLiteral(u"Ж"), "0416")});
+
+    // The next entry starts afresh: a new notice, only of its own characters.
+    Focus(w.ProjectAddr, false, Qt::MouseFocusReason);
+    EXPECT_FALSE(UserEntry::NoticeUp(w.ProjectAddr));
+    Focus(w.ProjectAddr, true, Qt::MouseFocusReason);
+    EXPECT_FALSE(UserEntry::NoticeUp(w.ProjectAddr));
+    UserEntry::Type(w.ProjectAddr, QStringLiteral(u"ü"));
+    EXPECT_EQ(addressNotices.count, 2);
+    ExpectNotice(w.ProjectAddr, {Named(QStringLiteral(u"ü"), "00FC")});
+    EXPECT_FALSE(UserEntry::NoticeOf(w.ProjectAddr)->text().contains(QStringLiteral(u"Ж")));
+    EXPECT_TRUE(prompter.Calls().empty());
+}
+
+// Each character is named with its code, so that it can be read where no font shows it: an
+// emoji, a lone combining mark (on a dotted circle), an invisible space, a letter of a far script.
+TEST_F(FileCharactersTest, TheNoticeNamesEachCharacterWithItsCode)
+{
+    struct Case {
+        QString entered;
+        QString named;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral(u"\U0001F525"), Named(QStringLiteral(u"\U0001F525"), "1F525")},
+        {QStringLiteral(u"e\u0301"), Named(QStringLiteral(u"\u25CC\u0301"), "0301")},
+        {QStringLiteral(u"a\u200Bb"), Named(QStringLiteral(u"\u200B"), "200B")},
+        {QStringLiteral(u"中"), Named(QStringLiteral(u"中"), "4E2D")},
+        {QStringLiteral(u"\U0001D11E"), Named(QStringLiteral(u"\U0001D11E"), "1D11E")},
+    };
+    for (int16_t lang : {1, 2})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "language " << lang << ", " << c.named.toStdString());
+            UILanguage = lang;
+            frm4Main w;
+            UserEntry::Paste(w.ProjectMiscellaneousness, c.entered);
+            ExpectNotice(w.ProjectMiscellaneousness, {c.named});
+            // In a Hebrew notice the names read left to right.
+            if (lang == 1) {
+                EXPECT_TRUE(UserEntry::NoticeOf(w.ProjectMiscellaneousness)->text().contains(Ui::LeftToRight(c.named)));
+            }
+        }
+    EXPECT_TRUE(prompter.Calls().empty());
+}
+
+// The notice stands at its box, beside it rather than over it, inside the window.
+TEST_F(FileCharactersTest, TheNoticeStandsAtItsBox)
+{
+    for (int16_t lang : {1, 2}) {
+        UILanguage = lang;
+        frm4Main w;
+        for (QLineEdit* box : Boxes(w)) {
+            SCOPED_TRACE(testing::Message() << "language " << lang << ", " << box->objectName().toStdString());
+            UserEntry::Type(box, QStringLiteral(u"ë"));
+            const QRect at = UserEntry::NoticeOf(box)->geometry();
+            const QRect boxAt(box->mapTo(&w, QPoint(0, 0)), box->size());
+            EXPECT_FALSE(at.intersects(boxAt));
+            EXPECT_LE(std::min(std::abs(at.top() - boxAt.bottom()), std::abs(boxAt.top() - at.bottom())), 4);
+            EXPECT_TRUE(at.left() < boxAt.right() && boxAt.left() < at.right()) << "under or over the box";
+            EXPECT_TRUE(w.rect().contains(at));
+            EXPECT_GT(at.height(), UserEntry::NoticeOf(box)->fontMetrics().height() * 2) << "its lines are whole";
+        }
+    }
 }
 
 TEST_F(FileCharactersTest, HebrewWithItsPointsAndTheWholeCodePageAreTakenWithoutAWord)
@@ -135,6 +254,8 @@ TEST_F(FileCharactersTest, HebrewWithItsPointsAndTheWholeCodePageAreTakenWithout
             UserEntry::Type(w.ProjectContact, PointedHebrew);
             UserEntry::Paste(w.ProjectMiscellaneousness, WholeCodePage());
             EXPECT_EQ(prompter.Calls().size(), before);
+            EXPECT_FALSE(UserEntry::NoticeUp(w.ProjectContact));
+            EXPECT_FALSE(UserEntry::NoticeUp(w.ProjectMiscellaneousness));
             EXPECT_EQ(w.ProjectContact->text(), PointedHebrew);
             EXPECT_EQ(w.ProjectMiscellaneousness->text(), WholeCodePage());
             Update(w);
@@ -149,7 +270,6 @@ TEST_F(FileCharactersTest, TheCursorStaysAfterWhatItFollowed)
     frm4Main w;
     UserEntry::Type(w.ProjectContact, "Dupont");
     w.ProjectContact->setCursorPosition(0);
-    prompter.Expect(Ui::vbOK);
     UserEntry::Paste(w.ProjectContact, QStringLiteral(u"Café "));
     EXPECT_EQ(w.ProjectContact->text(), "Caf Dupont");
     EXPECT_EQ(w.ProjectContact->cursorPosition(), 4);
@@ -157,33 +277,31 @@ TEST_F(FileCharactersTest, TheCursorStaysAfterWhatItFollowed)
     EXPECT_EQ(w.ProjectContact->text(), "Caf eDupont");
 
     w.ProjectContact->setCursorPosition(3);
-    prompter.Expect(Ui::vbOK);
     UserEntry::Type(w.ProjectContact, QStringLiteral(u"é"));
     EXPECT_EQ(w.ProjectContact->text(), "Caf eDupont");
     EXPECT_EQ(w.ProjectContact->cursorPosition(), 3);
-    EXPECT_EQ(prompter.Pending(), 0);
+    QTest::keyClick(w.ProjectContact, Qt::Key_X);
+    EXPECT_EQ(w.ProjectContact->text(), "Cafx eDupont");
+    EXPECT_TRUE(prompter.Calls().empty());
 }
 
-TEST_F(FileCharactersTest, TheMessageDoesNotComeRoundAgainWhileItIsUp)
+TEST_F(FileCharactersTest, AnotherWindowTakingTheFocusForAWhileIsNoNewEntry)
 {
     frm4Main w;
-    // While the message is up the box loses the focus and gets it back, and another such key
-    // reaches it: the character still stays out, and no second message is stacked on the first.
-    const Ui::Prompter scripted = Ui::CurrentPrompter();
-    int shown = 0;
-    Ui::SetPrompter([&](const Ui::MsgBoxCall& call) {
-        if (++shown == 1) {
-            Focus(w.ProjectInstallDate, false, Qt::ActiveWindowFocusReason);
-            UserEntry::Type(w.ProjectInstallDate, QStringLiteral(u"ü"));
-            Focus(w.ProjectInstallDate, true, Qt::ActiveWindowFocusReason);
-        }
-        return scripted(call);
-    });
-    prompter.Expect(Ui::vbOK);
+    // A message box or another window takes the focus and gives it back, and another such key
+    // reaches the box: the character still stays out, and the one notice names both.
+    UserEntry::ShowCount notices(UserEntry::NoticeOf(w.ProjectInstallDate));
+    Focus(w.ProjectInstallDate, true);
     UserEntry::Type(w.ProjectInstallDate, QStringLiteral(u"1.2.2024é"));
-    Ui::SetPrompter(scripted);
-    EXPECT_EQ(shown, 1);
+    Focus(w.ProjectInstallDate, false, Qt::ActiveWindowFocusReason);
+    UserEntry::Type(w.ProjectInstallDate, QStringLiteral(u"ü"));
+    Focus(w.ProjectInstallDate, true, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(notices.count, 1);
     EXPECT_EQ(w.ProjectInstallDate->text(), "1.2.2024");
+    ExpectNotice(w.ProjectInstallDate, {Named(QStringLiteral(u"é"), "00E9"), Named(QStringLiteral(u"ü"), "00FC")});
+    Focus(w.ProjectInstallDate, false, Qt::BacktabFocusReason);
+    EXPECT_FALSE(UserEntry::NoticeUp(w.ProjectInstallDate));
+    EXPECT_TRUE(prompter.Calls().empty());
 }
 
 // The rule: what it keeps is exactly what the file writer writes without a "?", in its order,
@@ -201,7 +319,7 @@ TEST(ProjectFileTextRule, KeepsExactlyWhatTheFileHolds)
             s += pool.mid(pool[at].isLowSurrogate() && rng() % 4 ? at - 1 : at, pool[at].isHighSurrogate() ? 2 : 1);
         }
         SCOPED_TRACE(s.toStdString());
-        const ProjectFileText::Kept kept = ProjectFileText::Keep(s);
+        const FileTextBox::Kept kept = FileTextBox::Keep(s);
 
         QList<qsizetype> lostKept, lostWhole;
         const QByteArray written = TextCodec::ToCp1255(kept.text, &lostKept);
@@ -218,13 +336,13 @@ TEST(ProjectFileTextRule, KeepsExactlyWhatTheFileHolds)
             ASSERT_GE(at, 0);
             ++at;
         }
-        const ProjectFileText::Kept again = ProjectFileText::Keep(kept.text);
+        const FileTextBox::Kept again = FileTextBox::Keep(kept.text);
         EXPECT_EQ(again.text, kept.text);
         EXPECT_FALSE(again.AnyDropped());
     }
-    EXPECT_EQ(ProjectFileText::Keep(WholeCodePage()).text, WholeCodePage());
-    EXPECT_FALSE(ProjectFileText::Keep(PointedHebrew).AnyDropped());
-    EXPECT_EQ(ProjectFileText::Keep(Foreign).text, "");
+    EXPECT_EQ(FileTextBox::Keep(WholeCodePage()).text, WholeCodePage());
+    EXPECT_FALSE(FileTextBox::Keep(PointedHebrew).AnyDropped());
+    EXPECT_EQ(FileTextBox::Keep(Foreign).text, "");
 }
 
 }  // namespace
