@@ -88,7 +88,8 @@ void frm8Groups::WireControls()
         });
         // The box's text as it stands: after an edit that left characters out the box also tells of
         // the text before it.
-        connect(Text1[g], &QLineEdit::textChanged, this, [this, g] { model_.GrpEditArray[g].GrpName = Text1[g]->text(); });
+        connect(Text1[g], &QLineEdit::textChanged, this,
+                [this, g] { model_.GrpEditArray[g].GrpName = Text1[g]->text(); });
     }
     for (int k = 0; k <= 3; ++k)
         connect(Option1[k], &QRadioButton::toggled, this, [this, k](bool on) {

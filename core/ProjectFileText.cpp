@@ -15,7 +15,8 @@ QString Named(const QString& one)
     const QString number = QStringLiteral("U+") + QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     if (one.size() == 1 && one[0].isSurrogate()) return number;
     const QString glyph = one.size() == 1 && one[0].isMark() ? QString(QChar(0x25CC)) + one : one;
-    return glyph + QStringLiteral(" (") + number + QLatin1Char(')');
+    // One name is never broken across lines.
+    return glyph + QStringLiteral(u"\u00A0(") + number + QLatin1Char(')');
 }
 
 // Each dropped character once, in the order met.

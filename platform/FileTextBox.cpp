@@ -45,8 +45,11 @@ FileTextBox::FileTextBox(QLineEdit* box, NoticeText notice)
     label->setWordWrap(true);
     label->setFrameShape(QFrame::Box);
     label->setMargin(4);
+    // It looks like a tooltip, which a user knows takes no keys.
     label->setAutoFillBackground(true);
     label->setPalette(QToolTip::palette());
+    label->setBackgroundRole(QPalette::ToolTipBase);
+    label->setForegroundRole(QPalette::ToolTipText);
     label->setFont(QToolTip::font());
     // Clicks reach the controls it lies over.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -103,7 +106,8 @@ bool FileTextBox::eventFilter(QObject* watched, QEvent* event)
         case QEvent::FocusOut:
             if (LeavesOrEnters(event)) EndEntry();
             break;
-        case QEvent::Hide:
+        case QEvent::Hide:          // the box's window hidden
+        case QEvent::HideToParent:  // the box hidden itself, even in a window not yet on the screen
             EndEntry();
             break;
         default:

@@ -89,10 +89,10 @@ TEST_F(GroupNameTest, TheNameBoxShowsWhatTheReopenedFileGivesBackAndSaysSoOncePe
         QString named;  // empty: nothing left out, no notice
     };
     const std::vector<Case> cases{
-        {QStringLiteral(u"évac Café 1"), Way::Typed, QStringLiteral("vac Caf 1"), QStringLiteral(u"é (U+00E9)")},
-        {QStringLiteral(u"évac Café 1"), Way::Pasted, QStringLiteral("vac Caf 1"), QStringLiteral(u"é (U+00E9)")},
-        {QStringLiteral(u"Зал2 中x"), Way::Pasted, QStringLiteral("2 x"), QStringLiteral(u"中 (U+4E2D)")},
-        {QStringLiteral(u"Zoë Levi"), Way::Typed, QStringLiteral("Zo Levi"), QStringLiteral(u"ë (U+00EB)")},
+        {QStringLiteral(u"évac Café 1"), Way::Typed, QStringLiteral("vac Caf 1"), QStringLiteral(u"é\u00A0(U+00E9)")},
+        {QStringLiteral(u"évac Café 1"), Way::Pasted, QStringLiteral("vac Caf 1"), QStringLiteral(u"é\u00A0(U+00E9)")},
+        {QStringLiteral(u"Зал2 中x"), Way::Pasted, QStringLiteral("2 x"), QStringLiteral(u"中\u00A0(U+4E2D)")},
+        {QStringLiteral(u"Zoë Levi"), Way::Typed, QStringLiteral("Zo Levi"), QStringLiteral(u"ë\u00A0(U+00EB)")},
         {QStringLiteral(u"חֲדַר ₪ 3"), Way::Typed, QStringLiteral(u"חֲדַר ₪ 3"), QString()},
         {QStringLiteral(u"חֲדַר ₪ 3"), Way::Pasted, QStringLiteral(u"חֲדַר ₪ 3"), QString()},
     };
@@ -124,6 +124,9 @@ TEST_F(GroupNameTest, TheNameBoxShowsWhatTheReopenedFileGivesBackAndSaysSoOncePe
                             EXPECT_EQ(notice->layoutDirection(), lang == 1 ? Qt::RightToLeft : Qt::LeftToRight);
                         }
                         shown = box->text();
+                        // Another group shown ends the entry.
+                        g.GroupSelectted[2]->click();
+                        EXPECT_FALSE(UserEntry::NoticeUp(box));
                     },
                     Ui::vbYes);
                 EXPECT_EQ(shown, c.shown);

@@ -38,7 +38,7 @@ const QString PointedHebrew = QStringLiteral(u"שָׁלוֹם ₪ 100 – €5 �
 const QString Foreign = QStringLiteral(u"éÉüçñ\u0301Ждسلام中文\U0001F525‒←ő≠");
 
 // A character as the notice names it.
-QString Named(const QString& c, const QString& code) { return c + " (U+" + code + ")"; }
+QString Named(const QString& c, const QString& code) { return c + QStringLiteral(u"\u00A0(U+") + code + ")"; }
 
 class FileCharactersTest : public AdminWindowTest {
 protected:
@@ -302,6 +302,42 @@ TEST_F(FileCharactersTest, AnotherWindowTakingTheFocusForAWhileIsNoNewEntry)
     Focus(w.ProjectInstallDate, false, Qt::BacktabFocusReason);
     EXPECT_FALSE(UserEntry::NoticeUp(w.ProjectInstallDate));
     EXPECT_TRUE(prompter.Calls().empty());
+}
+
+// The window on the screen, the focus where a person's keys and clicks put it: Tab leaves a box
+// whose notice is up and the next keys go into the next box; a click on Update saves at once.
+TEST_F(FileCharactersTest, OnTheScreenTabAndAClickLeaveTheBoxAndNoKeyIsLost)
+{
+    for (int16_t lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        UILanguage = lang;
+        frm4Main w;
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.ProjectAddr->setFocus(Qt::MouseFocusReason);
+        const auto typeIntoFocus = [](const QString& text) {
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(box, nullptr);
+            UserEntry::Type(box, text);
+        };
+        typeIntoFocus(QStringLiteral(u"Zoë"));
+        EXPECT_TRUE(UserEntry::NoticeOf(w.ProjectAddr)->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(w.ProjectContact->hasFocus());
+        EXPECT_FALSE(UserEntry::NoticeUp(w.ProjectAddr));
+        typeIntoFocus(QStringLiteral(u"Levi é"));
+        EXPECT_EQ(w.ProjectAddr->text(), "Zo");
+        EXPECT_EQ(w.ProjectContact->text(), "Levi ");
+        EXPECT_TRUE(UserEntry::NoticeOf(w.ProjectContact)->isVisible());
+        prompter.Expect(Ui::vbOK);  // saved
+        QTest::mouseClick(w.UpDateCmd, Qt::LeftButton);
+        EXPECT_EQ(prompter.Pending(), 0);
+        EXPECT_FALSE(UserEntry::NoticeUp(w.ProjectContact));
+        EXPECT_EQ(ProjectDetails.Addr, "Zo");
+        EXPECT_EQ(ProjectDetails.Cont, "Levi ");
+        w.hide();
+    }
 }
 
 // The rule: what it keeps is exactly what the file writer writes without a "?", in its order,
