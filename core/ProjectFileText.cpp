@@ -40,9 +40,11 @@ QString DroppedNotice(int16_t lang, const QString& dropped)
     const QString shown = Shown(dropped);
     const QChar nl(QLatin1Char('\n'));
     if (lang == 1)
-        return QStringLiteral(u"בטקסט ישנם תווים שקובץ הפרויקט אינו יכול לשמור:") + nl + Ui::LeftToRight(shown) + nl +
+        return QStringLiteral(u"תווים שאינם חוקיים") + nl +
+               QStringLiteral(u"בטקסט ישנם תווים שקובץ הפרויקט אינו יכול לשמור:") + nl + Ui::LeftToRight(shown) + nl +
                QStringLiteral(u"התווים הושמטו");
-    return QStringLiteral("The text holds characters that the project file cannot hold:") + nl + shown + nl +
+    return QStringLiteral("Illegal characters") + nl +
+           QStringLiteral("The text holds characters that the project file cannot hold:") + nl + shown + nl +
            QStringLiteral("They were left out.");
 }
 

@@ -72,6 +72,8 @@ protected:
         ASSERT_TRUE(UserEntry::NoticeUp(box)) << box->objectName().toStdString();
         const QLabel* notice = UserEntry::NoticeOf(box);
         const QString text = notice->text();
+        EXPECT_TRUE(text.startsWith(hebrew ? QStringLiteral(u"תווים שאינם חוקיים\n") : QStringLiteral("Illegal characters\n")))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(hebrew ? QStringLiteral(u"קובץ הפרויקט אינו יכול לשמור")
                                          : QStringLiteral("the project file cannot hold")))
             << text.toStdString();
