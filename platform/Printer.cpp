@@ -47,19 +47,10 @@ void DrawMark(QPainter& painter, const QString& mark, bool rightToLeft, const QR
                          TextColumns::Surface::Paper);
 }
 
-}  // namespace
-
-QFont ReportFont(double points)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Miriam Fixed"), QStringLiteral("Miriam Mono CLM")});
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSizeF(points);
-    f.setBold(false);
-    return f;
-}
-
+// The report font for a page `width` device units wide on `device`, whose widest line takes
+// `columns` columns: the largest size up to PrintPoints at which they fit, but not below
+// LeastPrintPoints. It is sized in the device's own pixels, so the size measured for the fit is
+// the size printed, at any resolution.
 QFont FittingFont(const QPaintDevice& device, double width, int columns)
 {
     // A hinted font prints in whole pixels of the device: sizes are counted in them.
@@ -81,6 +72,19 @@ QFont FittingFont(const QPaintDevice& device, double width, int columns)
     while (pixels < most && fits(pixels + 1)) ++pixels;
     while (pixels > least && !fits(pixels)) --pixels;
     return font(pixels);
+}
+
+}  // namespace
+
+QFont ReportFont(double points)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Miriam Fixed"), QStringLiteral("Miriam Mono CLM")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSizeF(points);
+    f.setBold(false);
+    return f;
 }
 
 Result PrintLines(const QStringList& lines, const QString& documentName, Qt::LayoutDirection direction, QWidget* parent)

@@ -16,7 +16,6 @@
 #include <QString>
 #include <QStringList>
 
-class QPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -27,15 +26,10 @@ QFont ReportFont(double points);
 // The printout's largest and smallest sizes.
 constexpr double PrintPoints = 10;
 constexpr double LeastPrintPoints = 7;
-// The report font for a page `width` device units wide on `device`, whose widest line takes
-// `columns` columns: the largest size up to PrintPoints at which they fit, but not below
-// LeastPrintPoints. It is sized in the device's own pixels, so the size measured for the fit is
-// the size printed, at any resolution.
-QFont FittingFont(const QPaintDevice& device, double width, int columns);
 // A wrapped line's continuation: its fields start at column WrapIndent (where no field starts:
-// fields start at tab stops, and the reports' first words at column 4), after the mark of the
-// line's direction, which ends a blank before it (the reports' font holds both marks; each points
-// into the continued text).
+// fields start at tab stops, and a factory name's second word, "001 SMOKE DET", at column 4),
+// after the mark of the line's direction, which ends a blank before it (the reports' font holds
+// both marks; each points into the continued text).
 constexpr int WrapIndent = 5;
 inline QString ContinuationMark(Qt::LayoutDirection direction)
 {

@@ -207,8 +207,7 @@ TEST_F(PrinterTest, TheSizeFitsExactlyAtEveryPrinterResolution)
             SCOPED_TRACE(QStringLiteral("%1 columns, paper %2, %3 dpi").arg(c.columns).arg(int(c.paper)).arg(dpi).toStdString());
             const QString rule(c.columns, u'=');
             const RulePrinted r = PrintRule(PdfPath(), rule, c.paper, dpi);
-            if (c.wraps) EXPECT_GE(r.lines, 2);
-            else EXPECT_EQ(r.lines, 1);
+            EXPECT_EQ(r.lines > 1, c.wraps) << r.lines << " printed lines";
             EXPECT_EQ(Pdf::Text(PdfPath()).count(u'='), c.columns);
             ASSERT_GT(r.size, 0) << "one size for the whole printout";
             EXPECT_GE(r.size, Printer::LeastPrintPoints);

@@ -88,7 +88,7 @@ TEST(TextColumnsTest, AFirstFieldThatStartsPastTheRowEdgeIsPrintedOnceInsideTheP
 }
 
 // Lines that wrap at the same field continue on one grid, whatever blanks pad their fields (a
-// heading's continuation stands over its values'), and blanks at a line's end take no row.
+// heading's continuation stands over that of its values), and blanks at a line's end take no row.
 TEST(TextColumnsTest, ContinuationsOfLinesThatWrapAtTheSameFieldLineUp)
 {
     using P = std::vector<std::pair<int, QString>>;

@@ -272,7 +272,9 @@ TEST_F(PrintedLinesTest, OnNarrowPaperAContinuationIsMarkedAndStartsWhereNoField
                 }
             }
             const std::string report = win.name;
-            if (report != "names") EXPECT_GT(continuations, 0) << "lines wider than A6";
+            if (report != "names") {
+                EXPECT_GT(continuations, 0) << "lines wider than A6";
+            }
         }
     }
 }
