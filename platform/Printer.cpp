@@ -35,6 +35,45 @@ QString Where(const QPrinter& printer)
 
 Result Failure(const QPrinter& printer) { return {Status::Failed, Where(printer), 0}; }
 
+// A continuation's mark, ending a blank before the indent of `line`. It is drawn as a line of its
+// own read left to right, so that it points as written, into the continued text, in either
+// direction.
+void DrawMark(QPainter& painter, const QString& mark, bool rightToLeft, const QRectF& line, double cellWidth)
+{
+    const int column = WrapIndent - 1 - int(mark.size());
+    const double width = mark.size() * cellWidth;
+    const double x = rightToLeft ? line.right() - column * cellWidth - width : line.left() + column * cellWidth;
+    TextColumns::DrawRow(painter, {TextColumns::Cell{mark, 0}}, false, QRectF(x, line.top(), width, line.height()), cellWidth,
+                         TextColumns::Surface::Paper);
+}
+
+// The report font for a page `width` device units wide on `device`, whose widest line takes
+// `columns` columns: the largest size up to PrintPoints at which they fit, but not below
+// LeastPrintPoints. It is sized in the device's own pixels, so the size measured for the fit is
+// the size printed, at any resolution.
+QFont FittingFont(const QPaintDevice& device, double width, int columns)
+{
+    // A hinted font prints in whole pixels of the device: sizes are counted in them.
+    const double pixelsPerPoint = device.logicalDpiY() / 72.0;
+    const int most = std::max(1, int(std::floor(PrintPoints * pixelsPerPoint + 1e-6)));
+    const int least = std::min(most, int(std::ceil(LeastPrintPoints * pixelsPerPoint - 1e-6)));
+    auto font = [](int pixels) {
+        QFont f = ReportFont(PrintPoints);
+        f.setPixelSize(pixels);
+        return f;
+    };
+    auto advance = [&](int pixels) { return QFontMetricsF(font(pixels), &device).horizontalAdvance(QLatin1Char('M')); };
+    // (A hair's breadth over: the columns that fit exactly are whole.)
+    auto fits = [&](int pixels) { return width / advance(pixels) + 1e-9 >= columns; };
+    if (columns <= 0 || fits(most)) return font(most);
+    // A fixed-pitch font's columns narrow about in proportion to its size: start there, then step
+    // to the largest size that fits, as the device measures it.
+    int pixels = std::clamp(int(std::floor(most * width / (columns * advance(most)))), least, most);
+    while (pixels < most && fits(pixels + 1)) ++pixels;
+    while (pixels > least && !fits(pixels)) --pixels;
+    return font(pixels);
+}
+
 }  // namespace
 
 QFont ReportFont(double points)
@@ -48,21 +87,7 @@ QFont ReportFont(double points)
     return f;
 }
 
-double FittingPoints(const QPaintDevice& device, double width, int columns)
-{
-    auto fits = [&](double points) {
-        return columns * QFontMetricsF(ReportFont(points), &device).horizontalAdvance(QLatin1Char('M')) <= width;
-    };
-    if (columns <= 0 || fits(PrintPoints)) return PrintPoints;
-    // A fixed-pitch font's columns narrow with its size: start from the proportional size.
-    const double full = columns * QFontMetricsF(ReportFont(PrintPoints), &device).horizontalAdvance(QLatin1Char('M'));
-    double points = std::floor(PrintPoints * width / full / PointStep) * PointStep;
-    while (points > PointStep && !fits(points)) points -= PointStep;
-    return std::max(points, PointStep);
-}
-
-Result PrintLines(const QStringList& lines, const QString& documentName, Qt::LayoutDirection direction, int wholeColumns,
-                  QWidget* parent)
+Result PrintLines(const QStringList& lines, const QString& documentName, Qt::LayoutDirection direction, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
@@ -74,7 +99,9 @@ Result PrintLines(const QStringList& lines, const QString& documentName, Qt::Lay
     QPainter painter;
     if (!painter.begin(&printer)) return Failure(printer);
     const QRectF area(0, 0, printer.width(), printer.height());
-    const QFont font = ReportFont(FittingPoints(printer, area.width(), wholeColumns));
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, TextColumns::Width(TextColumns::Cells(line)));
+    const QFont font = FittingFont(printer, area.width(), widest);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &printer);
     const double cellWidth = metrics.horizontalAdvance(QLatin1Char('M'));
@@ -84,10 +111,13 @@ Result PrintLines(const QStringList& lines, const QString& documentName, Qt::Lay
     const int rowsPerPage = std::max(1, int(std::floor(area.height() / lineHeight)));
 
     const bool rightToLeft = direction == Qt::RightToLeft;
+    const QString mark = ContinuationMark(direction);
+    const bool marked = WrapIndent < columns;  // a page too narrow for the indent has no room for it
     int pages = 1, row = 0;
     for (int copy = 0; copy < copies; ++copy) {
         for (const QString& line : lines) {
-            for (const TextColumns::Row& r : TextColumns::Wrap(TextColumns::Cells(line), columns, WrapIndent)) {
+            const std::vector<TextColumns::Row> rows = TextColumns::Wrap(TextColumns::Cells(line), columns, WrapIndent);
+            for (size_t r = 0; r < rows.size(); ++r) {
                 if (row == rowsPerPage) {
                     if (!printer.newPage()) {
                         painter.end();
@@ -97,7 +127,8 @@ Result PrintLines(const QStringList& lines, const QString& documentName, Qt::Lay
                     row = 0;
                 }
                 const QRectF place(area.left(), area.top() + row * lineHeight, area.width(), lineHeight);
-                TextColumns::DrawRow(painter, r, rightToLeft, place, cellWidth, TextColumns::Surface::Paper);
+                TextColumns::DrawRow(painter, rows[r], rightToLeft, place, cellWidth, TextColumns::Surface::Paper);
+                if (r > 0 && marked) DrawMark(painter, mark, rightToLeft, place, cellWidth);
                 ++row;
             }
         }

@@ -145,6 +145,9 @@ std::vector<Row> Wrap(const Row& cells, int columns, int indent)
         }
         if (!cell.text.isEmpty()) rows.back().push_back(cell);
     }
+    // Blanks at the line's end take no row of their own.
+    auto blank = [](const Cell& c) { return std::all_of(c.text.begin(), c.text.end(), [](QChar ch) { return ch.isSpace(); }); };
+    while (rows.size() > 1 && std::all_of(rows.back().begin(), rows.back().end(), blank)) rows.pop_back();
     return rows;
 }
 

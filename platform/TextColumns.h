@@ -38,8 +38,10 @@ Row Cells(const QString& line);
 int Width(const Row& row);
 
 // The rows of one line for a page `columns` wide: a field that does not fit goes whole to the
-// next row, which continues at column `indent` with the spacing kept; a field wider than a row
-// is cut into pieces. Nothing is lost. An empty line gives one empty row.
+// next row, which continues at column `indent` with the spacing kept (so the continuations of
+// lines that wrap at the same field line up, a heading's over its values); a field wider than a
+// row is cut into pieces. Nothing is lost; blanks at the line's end take no row of their own. An
+// empty line gives one empty row.
 std::vector<Row> Wrap(const Row& cells, int columns, int indent);
 
 // Where a row is drawn. Paper (a printout, a PDF file) looks the same as the screen, and its text

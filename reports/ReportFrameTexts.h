@@ -41,9 +41,6 @@ Sizes SizesOf(bool smallDisplay);
 // Font sizes in points: the list and the heading label.
 double ListPoints(ReportWindow window);
 double KoteretPoints(ReportWindow window);
-// The columns a printed line holds whole: the widest fixed lines of the report files (the groups
-// report's rules and the notes column of its relay and dialer lines).
-constexpr int PrintedColumns = 97;
 
 // SAVE's message, after a successful write.
 Message Saved(int16_t lang);

@@ -166,10 +166,9 @@ bool frmReport::printTxtFile(const QString& path)
         return false;
     }
     // The whole printout in the report's language direction, so that its columns line up also
-    // where a name is in the other script; the reports' fixed lines each on one printed line.
+    // where a name is in the other script.
     const Printer::Result result =
-        Printer::PrintLines(*lines, QFileInfo(path).fileName(), lang_ == 1 ? Qt::RightToLeft : Qt::LeftToRight,
-                            ReportFrameTexts::PrintedColumns, this);
+        Printer::PrintLines(*lines, QFileInfo(path).fileName(), lang_ == 1 ? Qt::RightToLeft : Qt::LeftToRight, this);
     if (result.status == Printer::Status::Failed) ShowMessage(ReportFrameTexts::PrintFailed(lang_, result.where));
     return result.status == Printer::Status::Printed;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -145,6 +146,45 @@ Page Words(const QString& path, int page)
                                 m.captured(4).toDouble()});
     }
     return result;
+}
+
+std::vector<double> FontSizes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression operators(QStringLiteral("(-?[\\d.]+) -?[\\d.]+ -?[\\d.]+ (-?[\\d.]+) -?[\\d.]+ -?[\\d.]+ cm"
+                                                             "|/\\S+ ([\\d.]+) Tf"));
+    std::vector<double> sizes;
+    // Every stream, unpacked where it is packed (zlib); the pages' own hold the operators.
+    for (qsizetype at = pdf.indexOf("stream"); at >= 0; at = pdf.indexOf("stream", at)) {
+        qsizetype begin = at + 6;
+        if (pdf.mid(begin, 2) == "\r\n") begin += 2;
+        else if (pdf.mid(begin, 1) == "\n") begin += 1;
+        else {  // "endstream"
+            at = begin;
+            continue;
+        }
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0) break;
+        const qsizetype object = pdf.lastIndexOf(" obj", at);
+        const bool packed = pdf.mid(object, at - object).contains("/FlateDecode");
+        const QByteArray raw = pdf.mid(begin, end - begin);
+        // (qUncompress takes the size first; a small one grows as needed.)
+        const QByteArray data = packed ? qUncompress(QByteArray("\0\0\0\1", 4) + raw) : raw;
+        at = end + 9;
+        if (!data.contains(" Tf")) continue;
+        double scale = 1;
+        for (QRegularExpressionMatchIterator it = operators.globalMatch(QString::fromLatin1(data)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(3).isEmpty()) scale = std::abs(m.captured(1).toDouble());
+            else sizes.push_back(m.captured(3).toDouble() * scale);
+        }
+    }
+    return sizes;
 }
 
 }  // namespace Pdf

@@ -70,4 +70,9 @@ struct Page {
     std::vector<Word> LineOf(const Word& w) const;
 };
 Page Words(const QString& path, int page = 1);
+
+// The sizes, in points, at which the text of a PDF file is set, in the order it is drawn: each
+// font size its pages name, scaled by the page's transformation (a printer draws in its own
+// pixels).
+std::vector<double> FontSizes(const QString& path);
 }  // namespace Pdf

@@ -2,6 +2,9 @@
 // page breaks, wrapped long lines, Hebrew text, points and accents, cancel and a failed output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
@@ -113,57 +116,112 @@ TEST_F(PrinterTest, ALetterWithItsPointsOrAccentIsPrintedOnce)
     }
 }
 
-// What a line printed on a page of `size` shows: its first word (a rule is one word), how many
-// printed lines it took, and the width the page has for text, in points.
+// What a line printed on a page of `size` at `dpi` shows: its first word (a rule is one word), how
+// many printed lines it took, the width the page has for text and the size of its text (0 where
+// it is set in more than one), in points.
 struct RulePrinted {
     Pdf::Word word;
     int lines = 0;
     double room = 0;
+    double size = 0;
+    double Width() const { return word.xMax - word.xMin; }
 };
-RulePrinted PrintRule(const QString& path, const QString& rule, QPageSize::PageSizeId size, int wholeColumns)
+RulePrinted PrintRule(const QString& path, const QString& rule, QPageSize::PageSizeId size, int dpi = 1200)
 {
     RulePrinted out;
     Printer::SetDialogHook([&](QPrinter& p) {
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(path);
+        p.setResolution(dpi);
         p.setPageSize(QPageSize(size));
         out.room = p.pageLayout().paintRect(QPageLayout::Point).width();
         return true;
     });
-    EXPECT_EQ(Printer::PrintLines({rule}, "rule.txt", Qt::LeftToRight, wholeColumns).status, Printer::Status::Printed);
+    EXPECT_EQ(Printer::PrintLines({rule}, "rule.txt", Qt::LeftToRight).status, Printer::Status::Printed);
     const Pdf::Page page = Pdf::Words(path);
     if (!page.words.empty()) out.word = page.words.front();
     out.lines = int(Pdf::Text(path, Pdf::Order::Shown).split(u'\n', Qt::SkipEmptyParts).filter(QRegularExpression("\\S")).size());
+    const std::vector<double> sizes = Pdf::FontSizes(path);
+    if (!sizes.empty() && std::all_of(sizes.begin(), sizes.end(), [&](double s) { return std::abs(s - sizes[0]) < 1e-6; }))
+        out.size = sizes[0];
     return out;
 }
 
-// Lines of the columns asked for print whole: at 10 points where the page holds them (A3,
-// Letter), else at the largest size a step below at which they fit (A4); a longer line still
-// wraps, and so does one where no columns are asked for.
-TEST_F(PrinterTest, TheColumnsAskedForFitThePrintedLineAtTheLargestSizeUpToTenPoints)
+// A printer's pixel, in points: the step between the sizes it prints.
+double Pixel(int dpi) { return 72.0 / dpi; }
+
+// The widest line decides the printout's size: 10 points where the page holds it (A3, Letter),
+// else the largest size at which it fits (A4), a printer's pixel larger being too wide; a wider
+// line takes a smaller size, down to 7 points, where a still wider line wraps.
+TEST_F(PrinterTest, TheWidestLineFitsThePrintedLineAtTheLargestSizeUpToTenPoints)
 {
     const QString rule(97, u'=');
-    const RulePrinted a3 = PrintRule(PdfPath(), rule, QPageSize::A3, 97);
-    const RulePrinted letter = PrintRule(PdfPath(), rule, QPageSize::Letter, 97);
-    const RulePrinted a4 = PrintRule(PdfPath(), rule, QPageSize::A4, 97);
+    const RulePrinted a3 = PrintRule(PdfPath(), rule, QPageSize::A3);
+    const RulePrinted letter = PrintRule(PdfPath(), rule, QPageSize::Letter);
+    const RulePrinted a4 = PrintRule(PdfPath(), rule, QPageSize::A4);
     for (const RulePrinted* r : {&a3, &letter, &a4}) {
         EXPECT_EQ(r->word.text, rule);
         EXPECT_EQ(r->lines, 1);
-        EXPECT_LE(r->word.xMax - r->word.xMin, r->room + 0.01);
+        EXPECT_LE(r->Width(), r->room + 0.01);
     }
-    const double tenPoints = a3.word.xMax - a3.word.xMin, a4Width = a4.word.xMax - a4.word.xMin;
-    EXPECT_NEAR(letter.word.xMax - letter.word.xMin, tenPoints, 0.01) << "10 points where they fit";
+    const double tenPoints = a3.Width();
+    EXPECT_NEAR(letter.Width(), tenPoints, 0.01) << "10 points where they fit";
+    EXPECT_LE(a3.size, Printer::PrintPoints);
+    EXPECT_GT(a3.size + Pixel(1200), Printer::PrintPoints);
     EXPECT_GT(tenPoints, a4.room) << "A4 holds fewer columns of 10 points";
-    // A step larger would not fit.
-    const double a4Points = Printer::PrintPoints * a4Width / tenPoints;
-    EXPECT_GT(a4Width * (a4Points + Printer::PointStep) / a4Points, a4.room);
+    // A pixel larger would not fit.
+    EXPECT_GT(a4.Width() * (a4.size + Pixel(1200)) / a4.size, a4.room);
 
-    const RulePrinted longer = PrintRule(PdfPath(), rule + "=", QPageSize::A4, 97);
-    EXPECT_EQ(longer.lines, 2);
+    // Where a line was made to wrap at 10 points, the size now fits the widest line.
+    const RulePrinted longer = PrintRule(PdfPath(), rule + "=", QPageSize::A4);
+    EXPECT_EQ(longer.lines, 1);
     EXPECT_EQ(Pdf::Text(PdfPath()).count(u'='), 98);
-    const RulePrinted notAsked = PrintRule(PdfPath(), rule, QPageSize::A4, 0);
-    EXPECT_EQ(notAsked.lines, 2);
-    EXPECT_NEAR(notAsked.word.xMax - notAsked.word.xMin, a4.room, 6.1) << "10 points, the page's width of them";
+    EXPECT_LT(longer.size, a4.size);
+    // Wider than the page at 7 points: 7 points, and the line wraps, its first printed line as
+    // wide as the page.
+    const RulePrinted wider = PrintRule(PdfPath(), QString(200, u'='), QPageSize::A4);
+    EXPECT_EQ(wider.lines, 2);
+    EXPECT_EQ(Pdf::Text(PdfPath()).count(u'='), 200);
+    EXPECT_GE(wider.size, Printer::LeastPrintPoints);
+    EXPECT_LT(wider.size - Pixel(1200), Printer::LeastPrintPoints);
+    EXPECT_NEAR(wider.Width(), wider.room, wider.size * 0.6 + 0.01) << "the page's width of 7-point columns";
+}
+
+// At any printer resolution, the size is the largest at which the widest line fits, counted in
+// the printer's own pixels, and never below 7 points, as the PDF file sets it.
+TEST_F(PrinterTest, TheSizeFitsExactlyAtEveryPrinterResolution)
+{
+    const struct {
+        int columns;
+        QPageSize::PageSizeId paper;
+        bool wraps;
+    } cases[] = {
+        {97, QPageSize::A4, false},   // a little below 10 points
+        {124, QPageSize::A4, false},  // the widest report lines: about 7.7 points
+        {124, QPageSize::Letter, false},
+        {124, QPageSize::A6, true},   // at 7 points still wider than the page
+        {20, QPageSize::A6, false},   // 10 points
+    };
+    for (const int dpi : {300, 600, 1200}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 columns, paper %2, %3 dpi").arg(c.columns).arg(int(c.paper)).arg(dpi).toStdString());
+            const QString rule(c.columns, u'=');
+            const RulePrinted r = PrintRule(PdfPath(), rule, c.paper, dpi);
+            EXPECT_EQ(r.lines > 1, c.wraps) << r.lines << " printed lines";
+            EXPECT_EQ(Pdf::Text(PdfPath()).count(u'='), c.columns);
+            ASSERT_GT(r.size, 0) << "one size for the whole printout";
+            EXPECT_GE(r.size, Printer::LeastPrintPoints);
+            EXPECT_LE(r.size, Printer::PrintPoints);
+            if (!c.wraps) {
+                EXPECT_LE(r.Width(), r.room + 0.01);
+                // The largest: a pixel larger is above 10 points or too wide for the page.
+                EXPECT_TRUE(r.size + Pixel(dpi) > Printer::PrintPoints || r.Width() * (r.size + Pixel(dpi)) / r.size > r.room)
+                    << r.size << " pt, " << r.Width() << " of " << r.room << " points";
+            } else {
+                EXPECT_LT(r.size - Pixel(dpi), Printer::LeastPrintPoints) << "the smallest size";
+            }
+        }
+    }
 }
 
 TEST_F(PrinterTest, CancelPrintsNothingAndAnOutputThatCannotBeWrittenFails)

@@ -87,6 +87,25 @@ TEST(TextColumnsTest, AFirstFieldThatStartsPastTheRowEdgeIsPrintedOnceInsideTheP
     for (const Row& r : rows) EXPECT_LE(TextColumns::Width(r), 40);
 }
 
+// Lines that wrap at the same field continue on one grid, whatever blanks pad their fields (a
+// heading's continuation stands over that of its values), and blanks at a line's end take no row.
+TEST(TextColumnsTest, ContinuationsOfLinesThatWrapAtTheSameFieldLineUp)
+{
+    using P = std::vector<std::pair<int, QString>>;
+    // Fields at 0, 24, 40 and 56, those of the second line right-aligned; 48 columns.
+    const std::vector<Row> heading = TextColumns::Wrap(TextColumns::Cells("Factory name    \tSetting     \tSilenced    \tOn time     "), 48, 5);
+    const std::vector<Row> values = TextColumns::Wrap(TextColumns::Cells("001 SMOKE DET  #\t        HIGH\t         YES\t          60"), 48, 5);
+    ASSERT_EQ(heading.size(), 2u);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(Placed(heading[1]), (P{{5, "Silenced    "}, {21, "On time     "}}));
+    EXPECT_EQ(Placed(values[1]), (P{{5, "         YES"}, {21, "          60"}}));
+
+    // A blank field at the end that does not fit: no row that would show nothing.
+    const std::vector<Row> blankEnd = TextColumns::Wrap(TextColumns::Cells("001 SMOKE DET  #\t        HIGH\t            "), 40, 5);
+    ASSERT_EQ(blankEnd.size(), 1u);
+    EXPECT_EQ(Placed(blankEnd[0]), (P{{0, "001 SMOKE DET  #"}, {24, "        HIGH"}}));
+}
+
 // The pixels of `line` drawn in one row on `surface`, in the report font.
 QImage Drawn(const QString& line, bool rightToLeft, TextColumns::Surface surface)
 {
