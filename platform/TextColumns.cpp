@@ -11,75 +11,18 @@
 namespace TextColumns {
 namespace {
 
-constexpr QChar LeftToRightIsolate(0x2066), RightToLeftIsolate(0x2067), PopIsolate(0x2069);
-
-bool RightToLeftLetter(QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; }
-
-// A field read right to left keeps each phrase in letters of the other script (a date "10 Dec
-// 2026", a name "ZONE (B)", "ALARM INPUT#") reading left to right as one: left alone, a number
-// before a word would read after it ("Dec 2026 10"), and a sign at the phrase's end would go to
-// its other end. A phrase is taken from a stretch without Hebrew letters: its words (between
-// blanks) from the first to the last that holds a letter or digit, with the signs that touch
-// them, when the phrase holds a letter; numbers alone keep their reading order
-// ("ככתובת 1   : 5"). The isolating marks take no room.
-QString KeptLeftToRight(const QString& text)
-{
-    QString out;
-    out.reserve(text.size() + 8);
-    auto wordEnd = [&](qsizetype i, qsizetype end) {
-        while (i < end && !text[i].isSpace()) ++i;
-        return i;
-    };
-    for (qsizetype i = 0; i < text.size();) {
-        if (RightToLeftLetter(text[i])) {
-            out += text[i++];
-            continue;
-        }
-        qsizetype end = i;
-        while (end < text.size() && !RightToLeftLetter(text[end])) ++end;
-        qsizetype first = -1, last = -1;  // the phrase: [first, last)
-        bool letter = false;
-        for (qsizetype w = i; w < end;) {
-            if (text[w].isSpace()) {
-                ++w;
-                continue;
-            }
-            const qsizetype e = wordEnd(w, end);
-            const QStringView word = QStringView(text).sliced(w, e - w);
-            if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
-                if (first < 0) first = w;
-                last = e;
-                letter = letter || std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
-            }
-            w = e;
-        }
-        if (!letter) {
-            out += QStringView(text).sliced(i, end - i);
-        } else {
-            out += QStringView(text).sliced(i, first - i);
-            out += LeftToRightIsolate;
-            out += QStringView(text).sliced(first, last - first);
-            out += PopIsolate;
-            out += QStringView(text).sliced(last, end - last);
-        }
-        i = end;
-    }
-    return out;
-}
-
-// A field in a line read right to left: the blanks that pad it stay at the line's sides of its
-// cell, so that what it shows starts at the column's edge, and what they enclose reads in the
-// field's own direction, isolated from the line's.
-QString InRightToLeftLine(const QString& field)
+// A field drawn in a line: its text between the blanks that pad it, and where those blanks leave
+// it (the columns before it, counted from the line's start side).
+struct Placed {
+    QString text;
+    int lead = 0;
+};
+Placed WithoutPadding(const QString& field)
 {
     qsizetype first = 0, last = field.size();
     while (first < last && field[first].isSpace()) ++first;
     while (last > first && field[last - 1].isSpace()) --last;
-    if (first == last) return field;
-    const QString text = field.mid(first, last - first);
-    const bool rightToLeft = FieldDirection(text) == Qt::RightToLeft;
-    return field.left(first) + (rightToLeft ? RightToLeftIsolate + KeptLeftToRight(text) : LeftToRightIsolate + text) +
-           PopIsolate + field.mid(last);
+    return {field.mid(first, last - first), int(first)};
 }
 
 }  // namespace
@@ -154,16 +97,21 @@ std::vector<Row> Wrap(const Row& cells, int columns, int indent)
 void DrawRow(QPainter& painter, const Row& row, bool rightToLeftLine, const QRectF& line, double cellWidth, Surface surface)
 {
     for (const Cell& c : row) {
-        const double width = c.width() * cellWidth;
-        const double x = rightToLeftLine ? line.right() - c.column * cellWidth - width : line.left() + c.column * cellWidth;
-        QTextOption option(Qt::AlignLeading | Qt::AlignVCenter);
-        option.setTextDirection(rightToLeftLine ? Qt::RightToLeft : Qt::LeftToRight);
+        const Placed field = WithoutPadding(c.text);
+        if (field.text.isEmpty()) continue;
+        // The field is laid out alone, as a paragraph of its own direction, against the edge of
+        // its column on the line's start side, after its leading blanks; its trailing blanks are
+        // room it may run into. So each field reads as a text box of its direction shows it,
+        // whatever the line around it, and no mark is added to the text (a mark that no font
+        // holds sends the layout through every fallback font).
+        const double nearEdge = (c.column + field.lead) * cellWidth, farEdge = (c.column + c.width()) * cellWidth;
+        const QRectF place = rightToLeftLine ? QRectF(line.right() - farEdge, line.top(), farEdge - nearEdge, line.height())
+                                             : QRectF(line.left() + nearEdge, line.top(), farEdge - nearEdge, line.height());
+        QTextOption option((rightToLeftLine ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+        option.setTextDirection(rightToLeftLine ? FieldDirection(field.text) : Qt::LeftToRight);
         option.setWrapMode(QTextOption::NoWrap);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        const QRectF cell(x, line.top(), width, line.height());
-        const QString text = rightToLeftLine ? InRightToLeftLine(c.text) : c.text;
-        if (surface == Surface::Paper) DrawOnPaper(painter, cell, text, option);
-        else painter.drawText(cell, text, option);
+        if (surface == Surface::Paper) DrawOnPaper(painter, place, field.text, option);
+        else painter.drawText(place, field.text, option);
     }
 }
 

@@ -4,10 +4,10 @@
 // rectangle of its own, so a Hebrew name never moves the columns around it; a line is laid out
 // from the left edge, or, when it reads right to left, from the right edge. In a line read left
 // to right the fields read in the line's direction (a Hebrew word inside them still reads right to
-// left). In a line read right to left each field reads in its own direction, whatever its first
-// and last characters ("ZONE 3 (B)", "ALARM INPUT#"), and starts at its column's edge; inside a
-// field read right to left, a date, number or English name reads left to right as one. Used by
-// the report lists on screen and by the printer.
+// left). In a line read right to left each field reads as a text box of its own direction shows
+// it, whatever its first and last characters: "ZONE 3 (B)" and "ALARM INPUT#" as written,
+// "(אגף B)" inside its brackets; and it starts at its column's edge. Used by the report lists on
+// screen and by the printer.
 #include <vector>
 
 #include <QString>

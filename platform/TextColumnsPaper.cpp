@@ -74,8 +74,8 @@ private:
     bool letter_ = false;
 };
 
-// A blank or a mark that takes no room (the isolates around a phrase): it leaves no ink, so it
-// is not drawn, and it ends a word.
+// A blank or a mark that takes no room (a direction mark in a name): it leaves no ink, so it is
+// not drawn, and it ends a word.
 bool Blank(QChar c) { return c.isSpace() || c.category() == QChar::Other_Format; }
 
 // Draws the glyphs of `line` a word at a time, taking them a cluster at a time (a letter with the
@@ -99,20 +99,31 @@ void DrawWords(QPainter& painter, const QString& text, const QTextLine& line, QP
     word.Draw(painter, origin);
 }
 
+// Whether the option's alignment puts the text against the cell's right edge: right, or, unless
+// absolute, left (leading) in a text read right to left.
+bool AgainstTheRight(const QTextOption& option)
+{
+    const Qt::Alignment a = option.alignment();
+    const bool mirrored = !(a & Qt::AlignAbsolute) && option.textDirection() == Qt::RightToLeft;
+    return bool(a & Qt::AlignRight) != mirrored;
+}
+
 }  // namespace
 
 void DrawOnPaper(QPainter& painter, const QRectF& cell, const QString& text, const QTextOption& option)
 {
     QTextLayout layout(text, painter.font(), painter.device());
-    layout.setTextOption(option);
+    // Laid out from the left end of its line, and placed below.
+    QTextOption fromTheLeft = option;
+    fromTheLeft.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout.setTextOption(fromTheLeft);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(cell.width());
     layout.endLayout();
     // Placed and clipped as drawText places and clips a line that does not wrap: against the
-    // cell's leading edge, the right one when it reads right to left (a cell holding points is
-    // wider than its line).
-    const double left = option.textDirection() == Qt::RightToLeft ? cell.right() - line.horizontalAdvance() : cell.left();
+    // cell's edge the alignment names (a cell holding points is wider than its line).
+    const double left = AgainstTheRight(option) ? cell.right() - line.horizontalAdvance() : cell.left();
     const QPointF origin(left, cell.top() + (cell.height() - line.ascent() - line.descent()) / 2);
     const bool clip = line.naturalTextWidth() > cell.width();
     if (clip) {

@@ -11,6 +11,7 @@
 
 #include "platform/Printer.h"
 #include "platform/TextColumns.h"
+#include "tests/common/MixedNames.h"
 
 namespace {
 
@@ -133,6 +134,47 @@ TEST(TextColumnsTest, PaperShowsTheInkOfTheScreen)
         for (const QString& line : lines)
             EXPECT_TRUE(Drawn(line, rightToLeft, TextColumns::Surface::Paper) == Drawn(line, rightToLeft, TextColumns::Surface::Screen))
                 << line.toStdString() << (rightToLeft ? " right to left" : " left to right");
+}
+
+// The pixels of `line`, read right to left, as its fields look alone: each one's text between its
+// blanks drawn as a plain paragraph of its own direction (its first letter deciding), its right
+// end at its column's edge after its leading blanks.
+QImage DrawnAlone(const QString& line)
+{
+    QImage image(900, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QFont font = Printer::ReportFont(Printer::PrintPoints);
+    painter.setFont(font);
+    const double cellWidth = QFontMetricsF(font, &image).horizontalAdvance(QLatin1Char('M'));
+    for (const Cell& c : TextColumns::Cells(line)) {
+        const QString text = c.text.trimmed();
+        const qsizetype lead = c.text.indexOf(text);
+        QTextOption paragraph(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        paragraph.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        paragraph.setWrapMode(QTextOption::NoWrap);
+        painter.drawText(QRectF(0, 0, image.width() - double(c.column + lead) * cellWidth, image.height()), text, paragraph);
+    }
+    return image;
+}
+
+// In a line read right to left every field looks as its text alone in a text box of its own
+// direction, against its column's edge, on screen and on paper: random names mixing Hebrew and
+// Latin words, numbers, brackets, commas and prefix hyphens, padded with blanks on either side.
+TEST(TextColumnsTest, AFieldOfALineReadRightToLeftLooksAsItsTextAloneInItsOwnDirection)
+{
+    std::mt19937 random(20261214);
+    auto padded = [&](const QString& name) {
+        const int lead = std::uniform_int_distribution<int>(0, 2)(random), trail = std::uniform_int_distribution<int>(0, 4)(random);
+        return QString(lead, u' ') + name + QString(trail, u' ');
+    };
+    for (int i = 0; i < 200; ++i) {
+        const QString line = padded(MixedNames::Name(random, 16)) + u'\t' + padded(MixedNames::Name(random, 32)) + u'\t' +
+                             padded(MixedNames::Name(random, 16));
+        const QImage alone = DrawnAlone(line);
+        EXPECT_TRUE(Drawn(line, true, TextColumns::Surface::Screen) == alone) << "on screen: " << line.toStdString();
+        EXPECT_TRUE(Drawn(line, true, TextColumns::Surface::Paper) == alone) << "on paper: " << line.toStdString();
+    }
 }
 
 // One field drawn in a line exactly as wide as the field, so that it stands in the same place

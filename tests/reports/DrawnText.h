@@ -28,6 +28,8 @@ public:
     Recorder(int width, int height) : engine_(this), width_(width), height_(height) {}
     QPaintEngine* paintEngine() const override { return &engine_; }
     const std::vector<TextRun>& Runs() const { return runs_; }
+    // The marks that take no room among the characters drawn (direction marks, isolates).
+    int Marks() const { return marks_; }
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -63,10 +65,10 @@ private:
         void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
-            // Marks that take no room (isolates around a stretch of the other direction) are not
-            // seen.
+            // Marks that take no room (direction marks, isolates) are not seen, only counted.
             static const QRegularExpression marks(QStringLiteral("\\p{Cf}"));
             const QString text = item.text().remove(marks);
+            owner_->marks_ += int(item.text().size() - text.size());
             if (text.isEmpty()) return;
             // Blanks at the run's start and end take room but leave no ink; a run read right to
             // left has its start on the right.
@@ -93,13 +95,16 @@ private:
     mutable Engine engine_;
     int width_, height_;
     std::vector<TextRun> runs_;
+    int marks_ = 0;
 };
 
-// The runs `w` draws, in its own coordinates.
-inline std::vector<TextRun> Of(QWidget& w)
+// The runs `w` draws, in its own coordinates; the marks that take no room among them are added
+// to `marks` when given.
+inline std::vector<TextRun> Of(QWidget& w, int* marks = nullptr)
 {
     Recorder recorder(w.width(), w.height());
     w.render(&recorder);
+    if (marks) *marks += recorder.Marks();
     return recorder.Runs();
 }
 

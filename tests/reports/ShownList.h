@@ -8,7 +8,9 @@
 #include <vector>
 
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
+#include <QTextLayout>
 
 #include "DrawnText.h"
 
@@ -21,14 +23,15 @@ struct DrawnRow {
     std::vector<TextRun> runs;
 };
 
-// Every line of the list as it is drawn, page by page from the top.
-inline std::vector<DrawnRow> DrawnRows(QListWidget& list)
+// Every line of the list as it is drawn, page by page from the top; the marks that take no room
+// among the characters drawn are added to `marks` when given.
+inline std::vector<DrawnRow> DrawnRows(QListWidget& list, int* marks = nullptr)
 {
     std::vector<DrawnRow> rows;
     QWidget& view = *list.viewport();
     while (int(rows.size()) < list.count()) {
         list.scrollToItem(list.item(int(rows.size())), QAbstractItemView::PositionAtTop);
-        const std::vector<TextRun> runs = DrawnText::Of(view);
+        const std::vector<TextRun> runs = DrawnText::Of(view, marks);
         const size_t before = rows.size();
         for (int i = int(rows.size()); i < list.count(); ++i) {
             const QRect r = list.visualItemRect(list.item(i));
@@ -85,5 +88,40 @@ private:
     double edge_, cell_;
     std::map<int, QChar> at_;
 };
+
+// How `text` is seen, from left to right, laid out alone as a plain paragraph of `direction` in
+// `font` (a fixed-pitch font), as a text box of that direction shows it: one character a column.
+inline QString SeenAsAParagraph(const QString& text, Qt::LayoutDirection direction, const QFont& font)
+{
+    const double cell = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
+    const double width = double(text.size()) * cell;
+    DrawnText::Recorder recorder(int(std::ceil(width)) + 1, 40);
+    QTextLayout layout(text, font, &recorder);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);  // from x = 0, whichever way it reads
+    option.setTextDirection(direction);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QPainter painter(&recorder);
+    layout.draw(&painter, QPointF(0, 0));
+    painter.end();
+    Columns seen(layout.lineAt(0).naturalTextWidth(), cell);
+    for (const TextRun& r : recorder.Runs()) seen.Put(r);
+    return seen.Seen(0, int(text.size()));
+}
+
+// How a field is seen in its cell of a line read right to left, from left to right: what its
+// blanks enclose laid out alone as a paragraph of its own direction (its first letter deciding),
+// against the cell's right edge, the blanks that pad it on the line's sides.
+inline QString SeenInARightToLeftLine(const QString& field, const QFont& font)
+{
+    const QString core = field.trimmed();
+    if (core.isEmpty()) return QString(field.size(), u' ');
+    const qsizetype lead = field.indexOf(core);
+    const Qt::LayoutDirection direction = core.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return QString(field.size() - lead - core.size(), u' ') + SeenAsAParagraph(core, direction, font) + QString(lead, u' ');
+}
 
 }  // namespace ShownList

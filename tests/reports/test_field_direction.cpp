@@ -1,8 +1,9 @@
-// Every field of a Hebrew report reads in its own direction, whatever its first and last
-// characters: an English name that ends in a bracket or a sign ("ZONE 3 (B)", "016 ALARM INPUT#"),
-// a Hebrew name with a Latin part, a date and a time, on the list and on paper, each starting at
-// its column's edge. With VD_SCREENSHOTS set, the lists and the printed pages are also saved as
-// pictures to look at.
+// Every field of a Hebrew report reads as a text box of its own direction shows it, whatever its
+// first and last characters: an English name that ends in a bracket or a sign ("ZONE 3 (B)",
+// "016 ALARM INPUT#") as written, a Hebrew name with a Latin part, brackets or a prefix hyphen
+// ("(אגף B)", "אגפים A ו-B") as a right-to-left paragraph, a date and a time, on the list and on
+// paper, each starting at its column's edge. With VD_SCREENSHOTS set, the lists and the printed
+// pages are also saved as pictures to look at.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,6 +20,7 @@
 #include "ShownList.h"
 #include "platform/TextColumns.h"
 #include "platform/TextFile.h"
+#include "tests/common/MixedNames.h"
 #include "tests/common/ScriptedPrinter.h"
 #include "tests/mainwindow/LayoutChecks.h"
 
@@ -28,7 +30,8 @@ using namespace ReportTest;
 using ShownList::Columns;
 
 // A name and how it is seen, from left to right (a Hebrew word shows its last letter on the left,
-// a bracket read right to left its mirror image).
+// a bracket read right to left its mirror image): a name whose first letter is Hebrew as a
+// right-to-left text box shows it, any other as written.
 struct Name {
     QString text;
     QString seen;
@@ -45,9 +48,17 @@ const Name names[] = {
     {QStringLiteral("(חדר 5)"), QStringLiteral("(5 רדח)")},
     {QStringLiteral("חדר ZONE (B)"), QStringLiteral("ZONE (B) רדח")},
     {QStringLiteral("(ZONE 3) גלאי"), QStringLiteral("(ZONE 3) יאלג")},
-    {QStringLiteral("קומה 2 - B/3."), QStringLiteral("2 - B/3. המוק")},
-    {QStringLiteral("מטבח ALARM#"), QStringLiteral("ALARM# חבטמ")},
+    {QStringLiteral("קומה 2 - B/3."), QStringLiteral(".B/3 - 2 המוק")},
+    {QStringLiteral("מטבח ALARM#"), QStringLiteral("#ALARM חבטמ")},
     {QStringLiteral("שער A.1"), QStringLiteral("A.1 רעש")},
+    // A sign between a Latin word and the Hebrew belongs to the Hebrew text around it.
+    {QStringLiteral("(אגף B)"), QStringLiteral("(B ףגא)")},
+    {QStringLiteral("מחסן (קומה 2B)"), QStringLiteral("(2B המוק) ןסחמ")},
+    {QStringLiteral("[מעלית A]"), QStringLiteral("[A תילעמ]")},
+    {QStringLiteral("חדר (B קומה)"), QStringLiteral("(המוק B) רדח")},
+    {QStringLiteral("חדר A, קומה 2"), QStringLiteral("2 המוק ,A רדח")},
+    {QStringLiteral("אגפים A ו-B"), QStringLiteral("B-ו A םיפגא")},
+    {QStringLiteral("גלאי ב-ZONE 3"), QStringLiteral("ZONE 3-ב יאלג")},
 };
 // The events' time and date columns.
 const Name timeAndDate[] = {{"09:30", "09:30"}, {"24/03/25", "24/03/25"}};
@@ -263,6 +274,74 @@ TEST_F(FieldDirectionTest, RandomNamesInOneScriptArePrintedAsWritten)
             }
         }
         EXPECT_GT(checked, 20);
+    }
+}
+
+// Random names mixing the scripts, numbers, brackets, commas and prefix hyphens, as device names,
+// group names and the events' places: every field of every Hebrew list and printout, the reports'
+// own texts too, is seen as that field laid out alone in its own direction (as a text box of that
+// direction shows it), against its column's edge.
+TEST_F(FieldDirectionTest, RandomMixedNamesReadAsATextBoxOfTheirDirectionShowsThem)
+{
+    std::mt19937 random(20261214);
+    ScriptedPrinter printer;
+    for (int round = 0; round < 3; ++round) {
+        ResetModule::ResetProject(true);
+        ResetModule::ResetHistory();
+        FillSampleProject();
+        for (int a = 1; a <= MaxAddress; ++a) {
+            if (DeviceDataArray[a].Exist.str() == "1") DeviceDataArray[a].DeviceName = MixedNames::Name(random, 16);
+            Event(a, a, MixedNames::Name(random, 32), QStringLiteral("ALARM"), "0930", "240325");
+        }
+        for (int g = 1; g <= MaxGroups; ++g) OutGrpArray[g].GrpName = MixedNames::Name(random, 16);
+        for (const Window& win : windows) {
+            SCOPED_TRACE(std::string(win.name) + " round " + std::to_string(round));
+            const auto w = win.make();
+            w->show();
+            QApplication::processEvents();
+            const QFont font = w->NewList->font();
+            int hebrewNames = 0;
+
+            // The list; it draws no mark that takes no room (no font holds one, and the layout
+            // would look for it in every fallback font).
+            int marks = 0;
+            const std::vector<ShownList::DrawnRow> rows = ShownList::DrawnRows(*w->NewList, &marks);
+            EXPECT_EQ(marks, 0);
+            double edge = 0;
+            for (const ShownList::DrawnRow& row : rows)
+                for (const DrawnText::TextRun& r : row.runs) edge = std::max(edge, r.boxRight);
+            const double cell = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
+            for (const ShownList::DrawnRow& row : rows) {
+                Columns seen(edge, cell);
+                for (const DrawnText::TextRun& r : row.runs) seen.Put(r);
+                for (const TextColumns::Cell& c : TextColumns::Cells(row.text)) {
+                    EXPECT_EQ(seen.Seen(c.column, c.width()).toStdString(), ShownList::SeenInARightToLeftLine(c.text, font).toStdString())
+                        << "on the list, in \"" << row.text.toStdString() << "\"";
+                    if (TextColumns::FieldDirection(c.text) == Qt::RightToLeft && c.text.contains(QRegularExpression("[A-Z0-9]")))
+                        ++hebrewNames;
+                }
+            }
+            EXPECT_GT(hebrewNames, 10) << "Hebrew fields with Latin letters or digits";
+
+            // The printout.
+            const QString pdf = tmp.path() + QStringLiteral("/mixed-%1-%2.pdf").arg(QString::fromLatin1(win.name)).arg(round);
+            printer.ExpectPdf(pdf);
+            w->prnCmd->click();
+            const std::optional<QStringList> file = TextFile::ReadLines(w->TxtFilePath);
+            ASSERT_TRUE(file.has_value());
+            const std::vector<Columns> printed = PrintedLines(pdf);
+            for (const QString& line : *file) {
+                for (const TextColumns::Cell& c : TextColumns::Cells(line)) {
+                    // Past the page's narrowest line a field may go on to a line of its own;
+                    // blanks alone leave nothing to find.
+                    if (c.column + c.width() > 90 || c.text.trimmed().isEmpty()) continue;
+                    const QString want = ShownList::SeenInARightToLeftLine(c.text, font);
+                    const bool shown = std::any_of(printed.begin(), printed.end(),
+                                                   [&](const Columns& p) { return p.Seen(c.column, c.width()) == want; });
+                    EXPECT_TRUE(shown) << "on paper, \"" << want.toStdString() << "\" in \"" << line.toStdString() << "\"";
+                }
+            }
+        }
     }
 }
 

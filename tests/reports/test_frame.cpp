@@ -343,9 +343,9 @@ TEST_F(FrameTest, EveryPrintedLineReadsInTheReportsDirection)
     EXPECT_EQ(hePage.LineOf(kitchen[0]).back().text, "KITCHEN");
 }
 
-// A date that begins with a number reads left to right after its Hebrew label on the printout
-// too, as the list shows it: "10 Dec 2026", not "Dec 2026 10".
-TEST_F(FrameTest, APrintedHebrewDateReadsLeftToRight)
+// A date that begins with a number stands after its Hebrew label on the printout as on the list,
+// as a right-to-left text box shows the line: from the right the day, then "Dec 2026".
+TEST_F(FrameTest, APrintedHebrewDateReadsAsARightToLeftTextBoxShowsIt)
 {
     Regional::SetForTests(Regional{QStringLiteral("10 Dec 2026"), QStringLiteral("09:30"), QStringLiteral(".")});
     UILanguage = 1;
@@ -356,8 +356,8 @@ TEST_F(FrameTest, APrintedHebrewDateReadsLeftToRight)
     ASSERT_EQ(day.size(), 1u);
     ASSERT_EQ(month.size(), 1u);
     ASSERT_EQ(year.size(), 1u);
-    EXPECT_LT(day[0].xMax, month[0].xMin);
     EXPECT_LT(month[0].xMax, year[0].xMin);
+    EXPECT_LT(year[0].xMax, day[0].xMin);
     EXPECT_GT(page.LineOf(day[0]).back().xMax, page.width * 3 / 4) << "the line reads from the right margin";
 }
 
