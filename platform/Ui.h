@@ -64,7 +64,9 @@ void SetPrompter(Prompter p);
 Prompter CurrentPrompter();
 
 // Shows a window modally (exec for a dialog, a local event loop for another widget) and returns
-// when it closes. Tests: the hook receives the window and drives it instead.
+// when it closes. The second click of a double click whose first click opened the window does
+// nothing in it (OpeningClickGuard); a message box is guarded alike. Tests: the hook receives the
+// window and drives it instead, guarded as well.
 void ShowModal(QWidget& w);
 using ModalHook = std::function<void(QWidget&)>;
 void SetModalHook(ModalHook h);
