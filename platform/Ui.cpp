@@ -196,7 +196,8 @@ Prompter CurrentPrompter()
 
 void ShowModal(QWidget& w)
 {
-    // A window opened by a click takes nothing of that click's double click.
+    // A window opened by a click takes nothing of that click's double click (nor of one that
+    // closes a window over it).
     const OpeningClickGuard guard(w);
     if (g_modalHook) {
         const ModalHook hook = g_modalHook;

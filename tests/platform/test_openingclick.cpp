@@ -1,6 +1,6 @@
-// A window opened by a click takes nothing of that click's double click: the person's mouse
-// double-clicks a button that opens a window, and the second click lands on a control of the new
-// window under the mouse.
+// A window takes a double click only when it took the press that began it: the person's mouse
+// double-clicks a button that opens (or closes) a window, and the second click lands on a control
+// of the window now under the mouse.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -114,6 +114,49 @@ TEST_F(OpeningClickTest, AModalWindowTakesOnlyClicksOfItsOwn)
         dialog.hide();
     });
     mouse.Click(opener, 1000);
+    EXPECT_EQ(modal.Pending(), 0);
+}
+
+// A double click on a window's Close button closes it with its first click; the second lands on
+// the window under it, which takes nothing of it.
+TEST_F(OpeningClickTest, TheWindowUnderAClosingDoubleClickTakesNothingOfIt)
+{
+    ModalDriver modal;
+    QDialog outer, inner;
+    inner.resize(200, 100);
+    auto* open = new QPushButton(QStringLiteral("Open"), &outer);
+    open->setGeometry(10, 10, 80, 30);
+    auto* below = new QPushButton(QStringLiteral("Delete"), &outer);
+    below->setGeometry(100, 100, 80, 30);
+    auto* close = new QPushButton(QStringLiteral("Close"), &inner);
+    close->setGeometry(60, 40, 80, 30);
+    int deletes = 0;
+    QObject::connect(open, &QPushButton::clicked, [&] { Ui::ShowModal(inner); });
+    QObject::connect(close, &QPushButton::clicked, &inner, &QDialog::hide);
+    QObject::connect(below, &QPushButton::clicked, [&] { ++deletes; });
+
+    modal.Expect([&](QWidget&) {
+        outer.setGeometry(400, 300, 300, 200);
+        outer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&outer));
+        modal.Expect([&](QWidget&) {
+            inner.show();
+            PersonMouse::PlaceUnder(close, PersonMouse::Over(below));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&inner));
+            mouse.Click(close, 1000);  // the first click of the double click
+            EXPECT_FALSE(inner.isVisible());
+        });
+        mouse.Click(open, 1000);
+        DoubleClicks made(outer.windowHandle());
+        mouse.Press(below, 120);
+        mouse.Release(below, PersonMouse::HoldMs);
+        EXPECT_EQ(made.count, 1) << "Qt took the two clicks for a double click";
+        EXPECT_EQ(deletes, 0) << "the second click of the double click that closed the other window";
+        mouse.Click(below, 1000);
+        EXPECT_EQ(deletes, 1);
+        outer.hide();
+    });
+    Ui::ShowModal(outer);
     EXPECT_EQ(modal.Pending(), 0);
 }
 
