@@ -80,7 +80,8 @@ private:
 
     // The project kept aside while the panel is read: a failure puts it back, with the window
     // showing it, before the failure's message shows, so the message stands over the project as
-    // it was. Later messages keep the project as it then stands.
+    // it was. Once the operation clears the engine's beforeFailureMessage (what was read is the
+    // project now), a later failure keeps it.
     class KeptProject {
     public:
         explicit KeptProject(PanelOperations& ops);
