@@ -1,6 +1,7 @@
 // The download: the panel's configuration replaces the project in memory. The project is kept
-// aside first and put back when the download does not complete, so a failed download never
-// leaves an empty or half-filled project.
+// aside first and put back when the download does not complete, before the failure's message
+// shows, so a failed download never leaves an empty or half-filled project, nor tells of its
+// failure over one.
 #include "core/Conv.h"
 #include "core/DataModel.h"
 #include "core/MainMdl.h"
@@ -9,7 +10,6 @@
 #include "panellink/LinkMessages.h"
 #include "panellink/LinkState.h"
 #include "panellink/Operations.h"
-#include "panellink/ProjectSnapshot.h"
 #include "panellink/SystemBlocks.h"
 #include "platform/Ui.h"
 
@@ -54,10 +54,9 @@ void PanelOperations::Download2PC_Click()
     VerifyMode = false;
     HoldWindow();
 
-    const ProjectSnapshot before = ProjectSnapshot::Take();
-    if (!RunSteps(&PanelOperations::DownloadSteps, QStringLiteral("\r\n") + LinkMessages::ProjectNotChanged())) {
-        PutBack(before);
-    }
+    const KeptProject kept(*this);
+    if (!RunSteps(&PanelOperations::DownloadSteps, QStringLiteral("\r\n") + LinkMessages::ProjectNotChanged()))
+        kept.PutBack();
     Finish(LinkColours::Idle);
 }
 
@@ -84,7 +83,8 @@ bool PanelOperations::DownloadSteps()
         }
     }
     if (soft > 300) {
-        Say(LinkMessages::ContactCompany, QStringLiteral("\r\n") + LinkMessages::ProjectNotChanged());
+        if (engine_.TellsFailure())
+            Say(LinkMessages::ContactCompany, QStringLiteral("\r\n") + LinkMessages::ProjectNotChanged());
         return false;
     }
     const bool speedSwitch = soft > 139;
@@ -115,6 +115,7 @@ bool PanelOperations::DownloadSteps()
 
     // The project now is the panel's: a failed return to 9600 keeps it.
     engine_.failureNote.clear();
+    engine_.beforeFailureMessage = nullptr;
     if (speedSwitch && !ReturnPanelTo9600()) {
         SayReplaced();
         return true;

@@ -104,23 +104,30 @@ void Engine::Pause(double seconds)
     if (seconds > 0) MainMdl::Delay(seconds);
 }
 
+bool Engine::TellsFailure()
+{
+    if (quiet) return false;
+    if (beforeFailureMessage) beforeFailureMessage();
+    return true;
+}
+
 void Engine::Fail(const QString& message)
 {
     TransferError = true;
-    if (!quiet) Ui::MsgBox(failureNote.isEmpty() ? message : message + QStringLiteral("\r\n") + failureNote);
+    if (TellsFailure()) Ui::MsgBox(failureNote.isEmpty() ? message : message + QStringLiteral("\r\n") + failureNote);
 }
 
 void Engine::Fault(const char* errLocation)
 {
     ErrLocation = QString::fromLatin1(errLocation);
     TransferError = true;
-    if (!quiet) Ui::MsgBox(ErrLocation);
+    if (TellsFailure()) Ui::MsgBox(ErrLocation);
 }
 
 bool Engine::OpenPort()
 {
     portFailed_ = !setPortOpen(port_, [this] {
-        if (!quiet) SayPortFault(port_, failureNote);
+        if (TellsFailure()) SayPortFault(port_, failureNote);
     });
     return !portFailed_;
 }
@@ -210,7 +217,7 @@ void Engine::sndDataArray(int code)
         const int first = groups ? 0 : 1;
         const int last = groups ? MaxGroups - 1 : LinkState::FrameCount();
         if (last < 1) {
-            if (!quiet) NoDevicesMessage();
+            if (TellsFailure()) NoDevicesMessage();
             TransferError = true;
             EndBlock();
             return;
@@ -328,7 +335,7 @@ void Engine::fillDataLine(int c, const QByteArray& frame, int i, int requestCode
             return;
         }
         // An ACK or NAK where a record was due, another block's records, or a PC command.
-        if (!quiet) Ui::MsgBox(QStringLiteral("Not Leagal Cmd 4 now -") + Str(c) + QLatin1Char('-') + Str(i));
+        if (TellsFailure()) Ui::MsgBox(QStringLiteral("Not Leagal Cmd 4 now -") + Str(c) + QLatin1Char('-') + Str(i));
         sndCmd(port_, Frame::Nak);
         TransferError = true;
     } catch (const std::exception&) {
@@ -338,7 +345,7 @@ void Engine::fillDataLine(int c, const QByteArray& frame, int i, int requestCode
 
 void Engine::ErrorMsg(int number)
 {
-    if (number != 1 || quiet) return;
+    if (number != 1 || !TellsFailure()) return;
     QString note = failureNote.isEmpty() ? QString() : QStringLiteral("\r\n") + failureNote;
     if (UILanguage == 1)
         Ui::MsgBox(QStringLiteral("תקשורת לא תקינה\r\nהאם הכבל מחובר לבקרה ?") + note, Ui::vbOKOnly | Ui::vbHebrew,

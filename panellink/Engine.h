@@ -6,6 +6,8 @@
 //
 // Failure travels through TransferError (LinkState.h): set after a step means the step failed
 // and the user has been told (a port that did not open, with one message).
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -55,6 +57,12 @@ public:
     // While not empty, added as a last line to the step's failure message (a download says
     // here that the project was not changed).
     QString failureNote;
+    // While set, runs before a failure message shows: a download puts the project back here, so
+    // that its message stands over the project as it was, not over the panel's half-read one.
+    std::function<void()> beforeFailureMessage;
+    // False while quiet: no failure message is to show. Else runs beforeFailureMessage first;
+    // every failure message of a step, and of an operation around the steps, asks here.
+    bool TellsFailure();
     // While set, a failing step shows nothing (the best-effort return to 9600 after a failure).
     bool quiet = false;
     // While set, the running operation holds the window disabled and GetHistoryA leaves the

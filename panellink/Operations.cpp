@@ -91,7 +91,7 @@ bool PanelOperations::RunSteps(bool (PanelOperations::*steps)(), const QString& 
     try {
         return (this->*steps)();
     } catch (const std::exception& e) {
-        Ui::MsgBox(QString::fromLocal8Bit(e.what()) + faultNote);
+        if (engine_.TellsFailure()) Ui::MsgBox(QString::fromLocal8Bit(e.what()) + faultNote);
         return false;
     }
 }
@@ -184,6 +184,7 @@ void PanelOperations::Finish(uint32_t indicator)
     if (fastCodeSent_ != 0) PressPresetInUse(9600);
     engine_.windowHeld = false;
     engine_.failureNote.clear();
+    engine_.beforeFailureMessage = nullptr;
     VerifyMode = false;
     RunningOperation = PanelOperation::None;
     view_.SetWindowEnabled(true);
@@ -208,14 +209,14 @@ void PanelOperations::SingleStep(void (Engine::*step)(), StepReads reads, void (
     }
     RunningOperation = PanelOperation::None;
     PanelReplaced = PlacesList{};
-    const ProjectSnapshot before = ProjectSnapshot::Take();
+    const KeptProject kept(*this);
     if (prepare) {
         prepare();
         view_.ShowLinkView();
     }
     (engine_.*step)();
     if (TransferError) {
-        PutBack(before);
+        kept.PutBack();
         return;
     }
     if (reads == StepReads::Table) {
@@ -225,6 +226,15 @@ void PanelOperations::SingleStep(void (Engine::*step)(), StepReads reads, void (
     }
     SayStepPlaces(reads);
 }
+
+PanelOperations::KeptProject::KeptProject(PanelOperations& ops) : ops_(ops), before_(ProjectSnapshot::Take())
+{
+    ops_.engine_.beforeFailureMessage = [this] { PutBack(); };
+}
+
+PanelOperations::KeptProject::~KeptProject() { ops_.engine_.beforeFailureMessage = nullptr; }
+
+void PanelOperations::KeptProject::PutBack() const { ops_.PutBack(before_); }
 
 void PanelOperations::PutBack(const ProjectSnapshot& before)
 {

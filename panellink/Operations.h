@@ -9,8 +9,7 @@
 #include <QString>
 
 #include "panellink/Engine.h"
-
-struct ProjectSnapshot;
+#include "panellink/ProjectSnapshot.h"
 
 // The duration between two "hh:nn:ss" times of one run as "hh:mm:ss"; a run that passes
 // midnight counts on into the next day.
@@ -77,6 +76,23 @@ private:
     private:
         PanelOperations& ops_;
         bool ok_;
+    };
+
+    // The project kept aside while the panel is read: a failure puts it back, with the window
+    // showing it, before the failure's message shows, so the message stands over the project as
+    // it was. Once the operation clears the engine's beforeFailureMessage (what was read is the
+    // project now), a later failure keeps it.
+    class KeptProject {
+    public:
+        explicit KeptProject(PanelOperations& ops);
+        ~KeptProject();
+        KeptProject(const KeptProject&) = delete;
+        KeptProject& operator=(const KeptProject&) = delete;
+        void PutBack() const;
+
+    private:
+        PanelOperations& ops_;
+        const ProjectSnapshot before_;
     };
 
     // Upload.cpp, Download.cpp, History.cpp, PanelClock.cpp

@@ -9,6 +9,8 @@
 #include <QProxyStyle>
 #include <QStringList>
 
+#include "platform/OpeningClickGuard.h"
+
 namespace FileDialog {
 namespace {
 
@@ -61,6 +63,7 @@ Result RunReal(const Options& options, QWidget* parent)
     }
     if (!options.proposedName.isEmpty())
         dialog.selectFile(options.proposedName);
+    const OpeningClickGuard guard(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return Result{true, QString()};
     const QStringList files = dialog.selectedFiles();

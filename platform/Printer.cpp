@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/OpeningClickGuard.h"
 #include "platform/TextColumns.h"
 
 namespace Printer {
@@ -25,6 +26,7 @@ bool AskForPrinter(QPrinter& printer, QWidget* parent)
     QPrintDialog dialog(&printer, parent);
     // Copies and the printer only: the whole report is printed, copies one after the other.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    const OpeningClickGuard guard(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

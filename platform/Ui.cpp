@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/OpeningClickGuard.h"
+
 namespace Ui {
 namespace {
 
@@ -93,7 +95,10 @@ int ShowRealBox(const MsgBoxCall& call)
     const size_t defaultIndex = static_cast<size_t>((call.style >> 8) & 3);
     box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0].first);
 
-    box.exec();
+    {
+        const OpeningClickGuard guard(box);
+        box.exec();
+    }
     for (const auto& [button, answer] : buttons)
         if (box.clickedButton() == button)
             return answer;
@@ -191,6 +196,9 @@ Prompter CurrentPrompter()
 
 void ShowModal(QWidget& w)
 {
+    // A window opened by a click takes nothing of that click's double click (nor of one that
+    // closes a window over it).
+    const OpeningClickGuard guard(w);
     if (g_modalHook) {
         const ModalHook hook = g_modalHook;
         hook(w);

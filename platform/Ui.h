@@ -64,7 +64,10 @@ void SetPrompter(Prompter p);
 Prompter CurrentPrompter();
 
 // Shows a window modally (exec for a dialog, a local event loop for another widget) and returns
-// when it closes. Tests: the hook receives the window and drives it instead.
+// when it closes. The window takes a double click only when it took the press that began it
+// (OpeningClickGuard): the second click of the double click that opened it does nothing in it.
+// A message box is guarded alike. Tests: the hook receives the
+// window and drives it instead, guarded as well.
 void ShowModal(QWidget& w);
 using ModalHook = std::function<void(QWidget&)>;
 void SetModalHook(ModalHook h);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "common/ScriptedPrompter.h"
@@ -71,6 +72,19 @@ protected:
                "SetOfComData=9600,N,8,1\r\n";
     }
     QByteArray Golden() const { return TextCodec::ToCp1255(GoldenText()); }
+
+    // The project folder a new start of the program reads from the settings file: another
+    // process, which holds nothing of this one's memory, reads the file from the disk.
+    QString FolderAtANewStart() const
+    {
+        QProcess start;
+        start.start(QStringLiteral(SETTINGS_START), {program, config, Environment::ExecutableName()});
+        if (!start.waitForFinished(60000) || start.exitStatus() != QProcess::NormalExit || start.exitCode() != 0) {
+            ADD_FAILURE() << "the new start failed: " << start.readAllStandardError().toStdString();
+            return QString();
+        }
+        return QString::fromUtf8(start.readAllStandardOutput());
+    }
 
     const QDateTime when{QDate(2024, 3, 5), QTime(14, 7, 9)};
     QTemporaryDir dir;
@@ -194,5 +208,32 @@ TEST_F(SettingsFileTest, EveryFolderComesBackAndAWindows1255FileIsAsBefore)
         usrDataPath.clear();
         ReadIniSettings();
         EXPECT_EQ(usrDataPath, saved);
+    }
+}
+
+// The next start of the program, in a process of its own, opens in the folder this one saved:
+// whatever its letters, and wherever the file lives.
+TEST_F(SettingsFileTest, ANewStartReadsTheSavedFolderFromTheDisk)
+{
+    const struct {
+        const char* folder;
+        bool programFolderWritable;
+    } cases[] = {
+        {"jos\u00E9/Documents/Verdal5000 SiteData", true},
+        {"פרויקטים/אתרים 2024", true},
+        {"פרויקטים/אתר \"הדר\" – ₪", true},
+        {"jos\u00E9/אתרים", true},
+        {"jos\u00E9/Documents/Verdal5000 SiteData", false},
+        {"פרויקטים/אתרים 2024", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + (c.programFolderWritable ? "" : ", in the configuration folder"));
+        program = dir.filePath(c.programFolderWritable ? "program" : "not installed here") + "/";
+        Environment::SetProgramFolder(program);
+        usrDataPath = dir.filePath(He(c.folder)) + "/";
+        const QString saved = usrDataPath;
+        ASSERT_TRUE(Usefull::SaveIniFile(when));
+        EXPECT_EQ(FolderAtANewStart().toStdString(), saved.toStdString());
+        EXPECT_EQ(usrDataPath, saved) << "a save changes nothing of the project folder";
     }
 }

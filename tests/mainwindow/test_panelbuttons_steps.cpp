@@ -1,7 +1,8 @@
 // The administrator's single GET steps through the main window, when they cannot run or do not
 // finish: the project, the file Update writes, the counts and the panel's identity on screen stay
-// as they were, and the user is told once. The counts after a step that finished, and the
-// identity on screen after a download that failed once it had read it.
+// as they were, and the user is told once. The counts after a step that finished, and what the
+// window shows of the project, already when it tells of the failure, after a download that failed
+// once it had read the panel's identity and model.
 #include <gtest/gtest.h>
 
 #include "core/ProjectWhole.h"
@@ -307,14 +308,16 @@ INSTANTIATE_TEST_SUITE_P(
                       StepOnDisagreeing{"NamesEmptySettings", &frm4Main::GET_DEVICE_NAME, true, SettingsEnglish}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A download that fails after it read the panel's identity leaves the identity on screen as it
-// was before the click, as it leaves the project.
+// A download that fails after it read the panel's identity and took its model leaves the window
+// as it was before the click, the moment it tells of the failure: the project's model, counts and
+// identity, not the panel's.
 struct FailedDownload {
     const char* name;
     QString firmware;
     int silentAfter;  // frames the panel sends before it falls silent; -1: never
     int lastRequest;  // the block asked for last when the download fails
     QString box;
+    int portGoneAfter = 0;  // the port opens no more once the PC has asked for this block; 0: never
 };
 
 void PrintTo(const FailedDownload& c, std::ostream* os) { *os << c.name; }
@@ -329,43 +332,74 @@ QList<int> Requests(const std::vector<QByteArray>& written)
     return codes;
 }
 
+// What the main window shows of the project: the model's button, title and address prompt, the
+// two counts and the panel's identity.
+std::string ProjectOnScreen(const frm4Main& w)
+{
+    return (QStringList{w.Command13->text(), w.windowTitle(), w.Label2->text(), w.Label4->text(), w.Label16->text()} +
+            IdentityBoxes(w))
+        .join(QStringLiteral(" | "))
+        .toStdString();
+}
+
 class FailedDownloadTest : public PanelButtonsTest, public ::testing::WithParamInterface<FailedDownload> {};
 
-TEST_P(FailedDownloadTest, KeepsTheIdentityOnScreen)
+TEST_P(FailedDownloadTest, TellsOfTheFailureOverTheProjectAsItWas)
 {
     const FailedDownload& c = GetParam();
     panelsim::Faults faults;
     faults.silentAfter = c.silentAfter;
+    // The panel is a Tessel126; the project a Tessel50.
     frm4Main& w = Open(OtherPanel(("firmware " + c.firmware + "\ntech 1234\n").toLatin1().constData()), faults);
     SiteProject();
+    w.Command13->click();
+    ASSERT_EQ(MaxNumOfDevices, 50);
     DownloadedIdentity(w);
+    // The counts of the project as the window shows them after an open.
+    ProjectWhole::Recount();
+    w.SetLabel4(Str(ValInt(NumOfDevices.str())));
+    w.SetLabel16(Str(NumOfActiveGroups));
     const auto devices = DeviceDataArray;
     const QStringList identity{VerComNum, VerSoftNum, VerHardNum, TechCode};
+    const std::string before = ProjectOnScreen(w);
+    ASSERT_EQ(before, "50 | Tessel50 | Enter number 1-50 | 2 | 1 | 01.20 | 01.75 | 01.50 | 4711");
 
-    // The identity the window showed when it told the failure, and the last block asked for.
-    QString shownAtTheFailure;
+    // What the window showed when it told the failure, and the last block asked for.
+    std::string shownAtTheFailure;
+    int maxAtTheFailure = 0;
     int lastRequest = 0;
     onPrompt = [&](const Ui::MsgBoxCall& call) {
         if (!call.prompt.startsWith(c.box)) return;
-        shownAtTheFailure = w.txtVerSoftNum->text();
+        shownAtTheFailure = ProjectOnScreen(w);
+        maxAtTheFailure = MaxNumOfDevices;
         lastRequest = Requests(port->outputs).value(0);
     };
+    if (c.portGoneAfter != 0)
+        port->onOutput = [this, &c, deliver = port->onOutput](const QByteArray& bytes) {
+            deliver(bytes);
+            if (bytes == FixedFrame(c.portGoneAfter)) port->failOpenMessage = "Device unplugged";
+        };
     ExpectConnectionQuestion();
     prompter.Expect("will replace the data in the project", Ui::vbOK);
     prompter.Expect(c.box, Ui::vbOK);
     w.Download2PC->click();
     ASSERT_EQ(prompter.Pending(), 0);
-    EXPECT_EQ(shownAtTheFailure, c.firmware.rightJustified(5, u'0')) << "failed after the identity was read";
+    // The panel's identity was read (the refusal is of its firmware; the device block comes after it).
     EXPECT_EQ(lastRequest, c.lastRequest);
+    EXPECT_EQ(shownAtTheFailure, before) << "the box stands over the project as it was";
+    EXPECT_EQ(maxAtTheFailure, 50);
     EXPECT_TRUE(prompter.Calls().back().prompt.endsWith("The project was not changed."));
+    EXPECT_EQ(ProjectOnScreen(w), before);
     EXPECT_EQ(IdentityBoxes(w), QStringList({"01.20", "01.75", "01.50", "4711"}));
     EXPECT_EQ(QStringList({VerComNum, VerSoftNum, VerHardNum, TechCode}), identity);
     EXPECT_EQ(DeviceDataArray, devices);
+    EXPECT_EQ(MaxNumOfDevices, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AfterTheIdentity, FailedDownloadTest,
     ::testing::Values(FailedDownload{"SilentInTheDeviceBlock", "2.00", 6, Frame::B6, ComErrorEnglish},
+                      FailedDownload{"PortGoneBeforeTheNames", "2.00", -1, Frame::B6, "Port COM1", Frame::B6},
                       FailedDownload{"RefusedFirmware", "3.01", -1, Frame::B2,
                                      "Please contact the company to check validity of the software"}),
     [](const auto& info) { return std::string(info.param.name); });
