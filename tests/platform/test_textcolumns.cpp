@@ -107,17 +107,27 @@ TEST(TextColumnsTest, ContinuationsOfLinesThatWrapAtTheSameFieldLineUp)
     EXPECT_EQ(Placed(blankEnd[0]), (P{{0, "001 SMOKE DET  #"}, {24, "        HIGH"}}));
 }
 
+// A white strip one row high to draw on in the report font, and the width of its columns.
+struct Strip {
+    QImage image{900, 40, QImage::Format_ARGB32_Premultiplied};
+    QFont font = Printer::ReportFont(Printer::PrintPoints);
+    double cellWidth = 0;
+    Strip()
+    {
+        image.fill(Qt::white);
+        cellWidth = QFontMetricsF(font, &image).horizontalAdvance(QLatin1Char('M'));
+    }
+};
+
 // The pixels of `line` drawn in one row on `surface`, in the report font.
 QImage Drawn(const QString& line, bool rightToLeft, TextColumns::Surface surface)
 {
-    QImage image(900, 40, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    const QFont font = Printer::ReportFont(Printer::PrintPoints);
-    painter.setFont(font);
-    const double cellWidth = QFontMetricsF(font, &image).horizontalAdvance(QLatin1Char('M'));
-    TextColumns::DrawRow(painter, TextColumns::Cells(line), rightToLeft, QRectF(image.rect()), cellWidth, surface);
-    return image;
+    Strip strip;
+    QPainter painter(&strip.image);
+    painter.setFont(strip.font);
+    TextColumns::DrawRow(painter, TextColumns::Cells(line), rightToLeft, QRectF(strip.image.rect()), strip.cellWidth, surface);
+    painter.end();
+    return strip.image;
 }
 
 // Paper draws a word at a time, and a letter with its points or accent once: its ink is the
@@ -141,21 +151,19 @@ TEST(TextColumnsTest, PaperShowsTheInkOfTheScreen)
 // end at its column's edge after its leading blanks.
 QImage DrawnAlone(const QString& line)
 {
-    QImage image(900, 40, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    const QFont font = Printer::ReportFont(Printer::PrintPoints);
-    painter.setFont(font);
-    const double cellWidth = QFontMetricsF(font, &image).horizontalAdvance(QLatin1Char('M'));
+    Strip strip;
+    QPainter painter(&strip.image);
+    painter.setFont(strip.font);
     for (const Cell& c : TextColumns::Cells(line)) {
         const QString text = c.text.trimmed();
         const qsizetype lead = c.text.indexOf(text);
         QTextOption paragraph(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         paragraph.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         paragraph.setWrapMode(QTextOption::NoWrap);
-        painter.drawText(QRectF(0, 0, image.width() - double(c.column + lead) * cellWidth, image.height()), text, paragraph);
+        painter.drawText(QRectF(0, 0, strip.image.width() - double(c.column + lead) * strip.cellWidth, strip.image.height()), text, paragraph);
     }
-    return image;
+    painter.end();
+    return strip.image;
 }
 
 // In a line read right to left every field looks as its text alone in a text box of its own
