@@ -154,7 +154,7 @@ SharedDocument LoadDocument(const QString& file, Error* error, Charset charset =
     // A file saved as UTF-8 is read as what it says, and held (and written again) as Windows-1255;
     // the lines that held a character without a code, or a byte that is no UTF-8, are marked.
     QList<qsizetype> lost;
-    const bool utf8 = TextCodec::IsUtf8(TextCodec::ScanUtf8(bytes));
+    const bool utf8 = TextCodec::IsUtf8(bytes);
     e.doc = std::make_shared<const Document>(Document::Parse(utf8 ? TextCodec::Utf8ToCp1255(bytes, &lost) : bytes, lost));
     return e.doc;
 }

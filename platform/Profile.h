@@ -12,9 +12,9 @@
 // - Every read or write parses the file once and indexes its sections and names, so each
 //   operation takes time in proportion to the size of the file, however it is laid out.
 // - Text is Windows-1255 on disk; lines end in CR LF (LF-only and CR-only files are read). A file
-//   saved as UTF-8 (with or without a byte-order mark, also with a few faults: TextCodec::IsUtf8)
-//   is read as UTF-8; a write of it writes Windows-1255, where a character without a code, or a
-//   byte that is no UTF-8, becomes "?".
+//   taken as UTF-8 (TextCodec::ReadingOf: a byte-order mark, or characters that read as UTF-8
+//   rather than as Windows-1255, also with a few faults) is read as UTF-8; a write of it writes
+//   Windows-1255, where a character without a code, or a byte that is no UTF-8, becomes "?".
 // - Charset::AnyText (the settings file) keeps any text: a file saved as UTF-8 reads exactly as it
 //   stands, and a file whose text Windows-1255 cannot hold (or would not read back the same) is
 //   written whole as UTF-8 with a byte-order mark; any other is written as Windows-1255, byte for

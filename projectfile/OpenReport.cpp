@@ -77,18 +77,58 @@ QStringList LostLines(int16_t lang, const LostLetters& lost)
            places;
 }
 
+// The sections left for a damaged name: a heading and one line for each, with its line number,
+// its header as read and the address or group its lines name.
+QStringList DamagedLines(int16_t lang, const QList<DamagedSection>& damaged)
+{
+    using languages::ByLanguage;
+    QStringList lines{ByLanguage(lang, QStringLiteral("קטעים ששמם פגום, ולכן לא נקראו:"),
+                                 QStringLiteral("Sections whose name is damaged, and which were therefore not read:"))};
+    for (const DamagedSection& d : damaged) {
+        QString line = ByLanguage(lang, QStringLiteral("שורה %1: "), QStringLiteral("Line %1: ")).arg(d.line) +
+                       Ui::LeftToRight(d.text);
+        if (d.number > 0)
+            line += d.group ? ByLanguage(lang, QStringLiteral(" (קבוצת הפעלה %1)"), QStringLiteral(" (group %1)")).arg(d.number)
+                            : ByLanguage(lang, QStringLiteral(" (כתובת %1)"), QStringLiteral(" (address %1)")).arg(d.number);
+        lines << line;
+    }
+    return lines;
+}
+
+// Where the file reads as soundly in UTF-8 as in Windows-1255: a heading and the places.
+QStringList TwoReadingsLines(int16_t lang, const TwoReadings& both)
+{
+    using languages::ByLanguage;
+    const QString cp1255 = Ui::LeftToRight(QStringLiteral("Windows-1255"));
+    const QString utf8 = Ui::LeftToRight(QStringLiteral("UTF-8"));
+    QStringList lines{ByLanguage(
+        lang,
+        QStringLiteral("חלק מהטקסט בקובץ נקרא גם כ-") + cp1255 + QStringLiteral(", כפי שהתוכנה כותבת, וגם כ-") +
+            utf8 + QStringLiteral(", והקריאות שונות. הוא נקרא כ-") + cp1255 + QStringLiteral(":"),
+        QStringLiteral("Some text in the file reads both as Windows-1255, as this program writes it, and as UTF-8, "
+                       "and the two differ. It was read as Windows-1255:"))};
+    lines << PlaceLines(lang, both.addresses, both.groups);
+    if (both.details) lines << ByLanguage(lang, QStringLiteral("פרטי הפרויקט"), QStringLiteral("Project details"));
+    if (!both.lines.isEmpty())
+        lines << ByLanguage(lang, QStringLiteral("שורות: "), QStringLiteral("Lines: ")) + NumberList(both.lines);
+    return lines;
+}
+
 }  // namespace
 
-Message OpenWarning(int16_t lang, const CutSigns& cut, const LostLetters& lost, const Replaced& r)
+Message OpenWarning(int16_t lang, const Findings& found, const Replaced& r)
 {
     const Message places = PlacesMessage(lang, PlacesSource::ProjectFile, r);
-    if (!cut.any() && !lost.any()) return places;
+    if (!found.any()) return places;
     QStringList lines;
-    if (cut.any()) lines << CutLines(lang, cut);
-    if (lost.any()) {
+    auto part = [&](const QStringList& more) {
         if (!lines.isEmpty()) lines << QString();
-        lines << LostLines(lang, lost);
-    }
+        lines << more;
+    };
+    if (found.cut.any()) part(CutLines(lang, found.cut));
+    if (!found.damaged.isEmpty()) part(DamagedLines(lang, found.damaged));
+    if (found.lost.any()) part(LostLines(lang, found.lost));
+    if (found.bothWays.any()) part(TwoReadingsLines(lang, found.bothWays));
     if (r.any())
         lines << QString() << places.prompt;
     else

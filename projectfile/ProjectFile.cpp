@@ -17,6 +17,7 @@
 #include "core/SettingsFile.h"
 #include "platform/Environment.h"
 #include "platform/TextCodec.h"
+#include "projectfile/FileLines.h"
 
 namespace ProjectFile {
 
@@ -267,10 +268,16 @@ void ReadProject(CSetting& s, const Sections& sections, Contents& c, CutFinder* 
     const ProjectWhole::Places mended = ProjectWhole::MakeProjectWhole();
     c.replaced.Add(mended.addresses, mended.groups);
     // A device the mend dropped keeps no name to speak of.
-    c.lost.addresses.removeIf([](int a) { return DeviceDataArray[a].Exist != "1"; });
-    if (cut)
+    const auto dropped = [](int a) { return DeviceDataArray[a].Exist != "1"; };
+    c.lost.addresses.removeIf(dropped);
+    c.bothWays.addresses.removeIf(dropped);
+    if (cut) {
         c.cut = cut->Signs(hardware.get(QStringLiteral("NumOfDevices")),
                            SectionKeys(s, ClosingSection).get(QStringLiteral("NumOfGroups")));
+        // A section left for its damaged name is in the file: the box names it, and the counts
+        // it leaves short are no sign that the file was cut short.
+        for (const DamagedSection& d : c.damaged) ++(d.group ? c.cut.groupsHeld : c.cut.devicesHeld);
+    }
 
     const SectionKeys general(s, General);
     c.FileSiteName = general.get(QStringLiteral("SiteName"), c.FileSiteName);
@@ -323,7 +330,25 @@ void Prepare(CSetting& s)
 }  // namespace
 
 QString DeviceSection(int address) { return System + u'-' + ZeroPad(address, 3); }
+
 QString GroupSection(int group) { return System + QStringLiteral("-Gr-") + ZeroPad(group, 2); }
+
+bool IsProjectSectionName(const QString& name)
+{
+    const RecordSection r = RecordSectionOf(name);
+    if (r.address || r.group) return true;
+    const QString n = name.trimmed();
+    return n.compare(General, Qt::CaseInsensitive) == 0 || IsDetailsSection(n) ||
+           n.compare(Hardware, Qt::CaseInsensitive) == 0 || n == System || n == Stars || n == ClosingSection;
+}
+
+bool IsDetailsSection(const QString& name) { return name.trimmed().compare(Details, Qt::CaseInsensitive) == 0; }
+
+bool IsDetailKey(const QString& key)
+{
+    return std::any_of(DetailKeys.begin(), DetailKeys.end(),
+                       [&](const QString& k) { return key.trimmed().compare(k, Qt::CaseInsensitive) == 0; });
+}
 
 Header CurrentHeader()
 {
@@ -376,10 +401,15 @@ Contents Read()
             if (!HoldsBytes(bytes)) return Sections(names);  // an empty project, as for no file
             if (!HasProjectSection(s, names)) return std::nullopt;
             cut.emplace(names, bytes);
-            // The lines with such a byte are marked as those with a letter lost; the count tells
-            // the user that the file itself is damaged.
-            const TextCodec::Utf8Scan utf8 = TextCodec::ScanUtf8(bytes);
-            if (TextCodec::IsUtf8(utf8)) c.lost.invalidBytes = utf8.invalid;
+            // The parse read the file the same way. In a file read as UTF-8 the lines with a byte
+            // that is no UTF-8 are marked as those with a letter lost; the count tells the user
+            // that the file itself is damaged.
+            const TextCodec::FileReading reading = TextCodec::ReadingOf(bytes);
+            if (reading.utf8) c.lost.invalidBytes = reading.invalid;
+            c.bothWays = PlacesOfBytes(bytes, reading.bothWays);
+            // Only a section of a name no project has may be a record whose header was damaged.
+            if (!std::all_of(names.begin(), names.end(), IsProjectSectionName))
+                c.damaged = DamagedRecordSections(bytes, reading.utf8);
             return Sections(names);
         }();
         if (!sections) {
@@ -404,8 +434,8 @@ Contents Open()
         ProjectName.clear();
         ProjectFileOK = false;
         ProjectLoaded = false;
-    } else if (c.ok && (c.cut.any() || c.lost.any() || c.replaced.any())) {
-        ShowMessage(OpenWarning(UILanguage, c.cut, c.lost, c.replaced));
+    } else if (const Findings found{c.cut, c.damaged, c.lost, c.bothWays}; c.ok && (found.any() || c.replaced.any())) {
+        ShowMessage(OpenWarning(UILanguage, found, c.replaced));
     }
     return c;
 }

@@ -58,6 +58,10 @@ struct Contents {
     CutSigns cut;
     // The names and details taken in that held characters without a Windows-1255 code.
     LostLetters lost;
+    // The sections of a device or a group that were left for a damaged name.
+    QList<DamagedSection> damaged;
+    // Where the file, read as Windows-1255, reads as soundly as UTF-8.
+    TwoReadings bothWays;
 };
 
 // Reads usrDataPath & ProjectName & ".HV6" into the shared data: the model, the system block,
@@ -70,9 +74,9 @@ struct Contents {
 // says what shows it. Shows nothing.
 Contents Read();
 
-// Read as the main window's load does it, telling the user: after a read of an incomplete file
-// or one that replaced values, one box says what shows that the file is incomplete and names the
-// values replaced; a file that is no project file is said to be one, and the project is left
+// Read as the main window's load does it, telling the user: after a read that found anything of
+// Findings (OpenReport.h) or replaced values, one box says what it found and names the values
+// replaced; a file that is no project file is said to be one, and the project is left
 // empty without a file name (ProjectFileName and ProjectName empty, ProjectFileOK and
 // ProjectLoaded false), so no later save can overwrite that file.
 Contents Open();
@@ -81,5 +85,11 @@ Contents Open();
 inline const QString ClosingSection = QStringLiteral("----------");  // the file's last section
 QString DeviceSection(int address);
 QString GroupSection(int group);
+// Whether a section's name is one the writer writes (a record's as RecordSectionOf finds it), as
+// the reader finds it: blanks around aside, and letter case where the reader ignores it.
+bool IsProjectSectionName(const QString& name);
+// [Project Details], and its keys that are the five details.
+bool IsDetailsSection(const QString& name);
+bool IsDetailKey(const QString& key);
 
 }  // namespace ProjectFile

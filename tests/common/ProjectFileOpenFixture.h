@@ -39,5 +39,23 @@ protected:
         WriteBytes(ProjectPath(), file);
         return ProjectFile::Read();
     }
+    // Opens, or reads without a word, `file` as a new start does: parsed from the disk in a folder
+    // of its own, never from the parse the last save keeps of the file it wrote.
+    ProjectFile::Contents OpenAfresh(const QByteArray& file) { return Afresh(file, ProjectFile::Open); }
+    ProjectFile::Contents ReadAfresh(const QByteArray& file) { return Afresh(file, ProjectFile::Read); }
+
     ScriptedPrompter prompter;
+
+private:
+    ProjectFile::Contents Afresh(const QByteArray& file, ProjectFile::Contents (*read)())
+    {
+        const QString saved = usrDataPath;
+        usrDataPath = folder + QStringLiteral("afresh/");
+        QDir().mkpath(usrDataPath);
+        ResetModule::ResetProject(false);
+        WriteBytes(ProjectPath(), file);
+        const ProjectFile::Contents c = read();
+        usrDataPath = saved;
+        return c;
+    }
 };

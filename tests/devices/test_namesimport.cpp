@@ -119,3 +119,33 @@ TEST_F(NamesImportTest, AStrayByteInAUtf8FileIsNamedAndTheOtherNamesKeepTheirHeb
     EXPECT_EQ(boxes[7], QStringLiteral(u"מדרגות"));
     EXPECT_EQ(boxes[12], QStringLiteral(u"חדר שרתים"));
 }
+
+// The names file is read by the project file's own rule: a spreadsheet's UTF-8 file with one short
+// Hebrew name and a stray byte keeps its Hebrew (the old count took it for Windows-1255 and made
+// every letter two others); a file of the code page whose signs pair up as UTF-8 stays the code
+// page's.
+TEST_F(NamesImportTest, TheFileIsReadAsTheProjectFileIsRead)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString box7;
+        QString box12;
+    } cases[] = {
+        {"UTF-8, one short name, a byte pasted in", QStringLiteral(u"7,חדר\r\n12,A").toUtf8() + "\xE9" "B\r\n",
+         QStringLiteral(u"חדר"), QStringLiteral("AB")},
+        {"UTF-8 with the byte-order mark", "\xEF\xBB\xBF" + QStringLiteral(u"7,גג\r\n12,A").toUtf8() + "\xE9" "B\r\n",
+         QStringLiteral(u"גג"), QStringLiteral("AB")},
+        {"Windows-1255, a geresh and a quote (a Hebrew letter in UTF-8)", TextCodec::ToCp1255(QStringLiteral(u"7,DOCK 5׳”\r\n12,רמפה\r\n")),
+         QStringLiteral("DOCK 5"), QStringLiteral(u"רמפה")},  // not "DOCK 5ה"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const QString text = NamesImport::DecodeFile(c.bytes);
+        EXPECT_EQ(text, TextCodec::FromFileBytes(c.bytes));
+        NamesImport::Import(text, boxes);
+        EXPECT_EQ(boxes[7], c.box7);
+        EXPECT_EQ(boxes[12], c.box12);
+    }
+}

@@ -95,7 +95,7 @@ TEST_F(ProjectOpenTest, LettersWithoutACodeAreNamedOnceAfterTheLoad)
 {
     WriteBytes(ProjectPath(),
                QString::fromUtf8("[General]\r\nSiteName=Site.HV6\r\n[Project Details]\r\nAddr=Caf\u00E9 St.\r\n"
-                                 "[01-002]\r\nNAME=CAF\u00C9 NORD\r\nFNAM=002 OUTPUT     #\r\n"
+                                 "[01-002]\r\nNAME=CAF\u00DC NORD\r\nFNAM=002 OUTPUT     #\r\n"
                                  "TYPE=002 0-08-001-0-1 00-00-00-0-1 00-00-0-0-0-0 000 000 064 064 000 000 000 000 000\r\n"
                                  "[----------]\r\nNumOfGroups=0\r\n")
                    .toUtf8());

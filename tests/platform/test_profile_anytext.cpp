@@ -51,8 +51,10 @@ TEST_F(ProfileAnyTextTest, EveryFolderReadsBackExactlyAndWindows1255StaysByteFor
         {"/srv/Café sites/", true},
         {"/srv/אתרים Café/", true},
         {"/srv/\u0416\U0001F600/", true},
-        // Windows-1255 could hold it, but those bytes would read back as UTF-8 ("ׂ€" is D2 80).
-        {"/srv/\u05C2\u20AC/", true},
+        // "ׂ€" is D2 80, a Cyrillic letter in UTF-8: no project's, so Windows-1255 reads back as it is.
+        {"/srv/\u05C2\u20AC/", false},
+        // Windows-1255 could hold it, but those bytes would read back as UTF-8 ("ֳ©ֳ©" is C3 A9 C3 A9, "éé").
+        {"/srv/\u05B3\u00A9\u05B3\u00A9/", true},
     };
     for (const auto& c : cases) {
         const QString value = U(c.value);

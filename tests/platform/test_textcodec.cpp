@@ -107,9 +107,11 @@ TEST(TextCodec, LostPlacesAreThoseOfTheCharactersWithoutACode)
 TEST(TextCodec, NonAsciiBytesOnlyAtTheEndStillReadAsUtf8)
 {
     // Two to seven bytes of UTF-8; with every length of ASCII before them, the file's last one to
-    // seven bytes (and the bytes that straddle a word) are all that is not ASCII.
+    // seven bytes (and the bytes that straddle a word) are all that is not ASCII. (A lone "ד" after
+    // a digit is no tail here: its bytes are also 5׳“ in Windows-1255, and such a file stays
+    // Windows-1255 with a word to the user.)
     const QString tails[] = {
-        QStringLiteral(u"ד"), QStringLiteral(u"€"), QStringLiteral(u"דל"), QStringLiteral(u"😀"),
+        QStringLiteral(u"ל"), QStringLiteral(u"€"), QStringLiteral(u"דל"), QStringLiteral(u"😀"),
         QStringLiteral(u"ד€"), QStringLiteral(u"דלת"), QStringLiteral(u"ד😀"), QStringLiteral(u"ד€ל"),
         QStringLiteral(u"😀€"),
     };

@@ -44,13 +44,16 @@ TEST(Utf8Faults, HowBytesRead)
         {"whole UTF-8", "N=\xD7\xA9\xD7\x9C", "N=של", "N=\xF9\xEC", {}},
         {"a byte-order mark alone", "\xEF\xBB\xBFN=A", "N=A", "N=A", {}},
         {"U+FEFF after the mark is text", "\xEF\xBB\xBFN=\xEF\xBB\xBF\xD7\xA9\xEF\xBB\xBF", "N=\uFEFFש\uFEFF", "N=?\xF9?", {2, 4}},
-        {"cut inside the last letter", "N=\xD7\xA9\xD7", "N=ש", "N=\xF9", {}},
+        {"cut inside the last letter", "N=\xD7\xA9\xD7\x9C\xD7", "N=של", "N=\xF9\xEC", {}},
         {"cut inside a three-byte sign", "N=\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE2\x82", "N=שלום ", "N=\xF9\xEC\xE5\xED ", {}},
         {"a stray byte among many letters", "M=\xE9\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "M=?שלום", "M=?\xF9\xEC\xE5\xED", {2}},
         {"a stray byte inside a letter", "M=\xD7\xE9\xA9" + QByteArray("\xD7\x9C").repeated(12), "M=???לללללללללללל", "M=???" + QByteArray(12, '\xEC'), {2, 3, 4}},
         {"a byte alone, too few letters", "M=\xE9\xD7\xA9", nullptr, nullptr, {}},
         {"a character beyond U+FFFF", "N=A\xF0\x9F\x98\x80" "B", "N=A\U0001F600B", "N=A?B", {3}},  // one "?", not two
-        {"a letter without a code", "N=\xC3\x89", "N=É", "N=?", {2}},
+        {"a letter without a code", "N=\xC3\x9C", "N=Ü", "N=?", {2}},
+        // A lone letter whose bytes are also a point and a sign in Windows-1255 (ֳ‰): read as the
+        // program writes, and the user is told (ReadingOf).
+        {"a letter alone that reads both ways", "N=\xC3\x89", nullptr, nullptr, {}},
         {"an overlong form", "N=\xC0\xAF\xD7\xA9\xD7\xA9\xD7\xA9\xD7\xA9\xD7\xA9\xD7\xA9\xD7\xA9\xD7\xA9", "N=??שששששששש",
          "N=??\xF9\xF9\xF9\xF9\xF9\xF9\xF9\xF9", {2, 3}},
         {"a Windows-1255 letter at the end of ASCII", "N=AB\xEC", nullptr, nullptr, {}},
@@ -79,7 +82,7 @@ TEST(Utf8Faults, Windows1255HebrewIsNeverTakenForUtf8)
         const QString text = QStringLiteral("NAME=") + RandomHebrew(rng, 1 + run % 40) + QStringLiteral("\r\n");
         const QByteArray bytes = TextCodec::ToCp1255(text);
         const TextCodec::Utf8Scan scan = TextCodec::ScanUtf8(bytes);
-        ASSERT_FALSE(TextCodec::IsUtf8(scan)) << "run " << run << ": " << scan.characters << " characters, "
+        ASSERT_FALSE(TextCodec::IsUtf8(bytes)) << "run " << run << ": " << scan.characters << " characters, "
                                               << scan.invalid << " invalid bytes";
         EXPECT_EQ(TextCodec::FromFileBytes(bytes), text);
     }
@@ -116,7 +119,7 @@ TEST(Utf8Faults, DamagedUtf8ReadsExactlyUpToTheDamage)
         qsizetype whole = cut;
         while (whole < utf8.size() && isContinuation(utf8[whole])) --whole;
         const QByteArray left = utf8.left(cut);
-        if (!TextCodec::IsUtf8(TextCodec::ScanUtf8(left))) continue;  // too few letters before the cut
+        if (!TextCodec::IsUtf8(left)) continue;  // too few letters before the cut
         EXPECT_EQ(TextCodec::Utf8Text(left), QString::fromUtf8(utf8.left(whole))) << "run " << run << " cut at " << cut;
     }
 }

@@ -138,7 +138,7 @@ TEST_F(DamagedUtf8Test, RandomProjectsKeepTheirHebrewUpToTheDamage)
         FillHebrewProject(rng);
         const QString misc = ProjectDetails.Misc;
         const QByteArray cp1255 = Save();
-        ASSERT_FALSE(TextCodec::IsUtf8(TextCodec::ScanUtf8(cp1255)));
+        ASSERT_FALSE(TextCodec::IsUtf8(cp1255));
         const ProjectFile::Contents clean = Read(cp1255);
         ASSERT_FALSE(clean.lost.any());
         ASSERT_FALSE(clean.cut.any());

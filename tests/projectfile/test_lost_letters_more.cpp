@@ -10,7 +10,7 @@
 namespace {
 
 const QString NL = QStringLiteral("\r\n");
-const QString Cafe = QString::fromUtf8("CAF\u00C9 NORD");  // no É in Windows-1255
+const QString Cafe = QString::fromUtf8("CAF\u00DC NORD");  // no Ü in Windows-1255, nor its UTF-8 bytes
 
 const QString LostHeading = QStringLiteral(
     "The file holds characters that a project file (Windows-1255) cannot hold; each was read as \"?\":");
@@ -132,7 +132,7 @@ TEST_F(LostLettersMoreTest, ALetterOnALastLineWithoutALineEndIsNamed)
     t.addr = QString::fromUtf8("Stra\u00DFe 1");
     t.name2 = Cafe;
     t.factory2 = QString::fromUtf8("002 OUTPUT \u2192   #");
-    t.group = QString::fromUtf8("ALARM \u00C9 BELLS");
+    t.group = QString::fromUtf8("ALARM \u00DC BELLS");
     WholeFileTexts groupOnly, addrOnly;
     groupOnly.group = t.group;
     addrOnly.addr = t.addr;
@@ -146,7 +146,7 @@ TEST_F(LostLettersMoreTest, ALetterOnALastLineWithoutALineEndIsNamed)
         QStringList lines;  // the box's lines between its heading and its last line
     } cases[] = {
         {"cut inside the last group's name, after the letter",
-         CutAfter(Utf8File(groupOnly), QString::fromUtf8("GrpName=ALARM \u00C9").toUtf8()),
+         CutAfter(Utf8File(groupOnly), QString::fromUtf8("GrpName=ALARM \u00DC").toUtf8()),
          {CutHeading, NoClosing, LastLineCut, "", LostHeading, "Groups: 1"}},
         {"cut inside the address line of the details",
          CutAfter(Utf8File(addrOnly), QString::fromUtf8("Addr=Stra\u00DF").toUtf8()),

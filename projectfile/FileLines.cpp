@@ -1,0 +1,162 @@
+#include "projectfile/FileLines.h"
+
+#include <algorithm>
+
+#include "core/FieldRanges.h"
+#include "platform/TextCodec.h"
+#include "projectfile/ProjectFile.h"
+#include "projectfile/ProjectLines.h"
+
+namespace ProjectFile {
+
+namespace {
+
+// A damaged header is shown up to this many characters.
+constexpr qsizetype ShownHeader = 40;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+QByteArrayView Trimmed(QByteArrayView b)
+{
+    qsizetype from = 0, to = b.size();
+    while (from < to && IsBlank(b[from])) ++from;
+    while (to > from && IsBlank(b[to - 1])) --to;
+    return b.sliced(from, to - from);
+}
+
+// One line as the parser classifies it.
+struct Line {
+    int number = 0;      // from 1
+    qsizetype from = 0;  // its place in the file
+    QByteArrayView text;
+    bool section = false;
+    QByteArrayView name;  // the section's or the key's name, blanks around it removed; empty for other lines
+    QByteArrayView value;
+};
+
+Line Classify(int number, qsizetype from, QByteArrayView text)
+{
+    Line l;
+    l.number = number;
+    l.from = from;
+    l.text = text;
+    const QByteArrayView t = Trimmed(text);
+    if (t.startsWith('[')) {
+        const qsizetype close = t.indexOf(']', 1);
+        if (close > 0) {
+            l.section = true;
+            l.name = Trimmed(t.sliced(1, close - 1));
+            return l;
+        }
+    }
+    if (t.startsWith(';')) return l;
+    const qsizetype eq = text.indexOf('=');
+    if (eq < 0) return l;
+    l.name = Trimmed(text.first(eq));
+    l.value = Trimmed(text.sliced(eq + 1));
+    return l;
+}
+
+// Calls f(line) for every line of the file, in order.
+template <typename F>
+void ForEachLine(QByteArrayView file, F&& f)
+{
+    const qsizetype n = file.size();
+    qsizetype start = 0;
+    int number = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (file[i] != '\r' && file[i] != '\n') continue;
+        f(Classify(++number, start, file.sliced(start, i - start)));
+        if (file[i] == '\r' && i + 1 < n && file[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) f(Classify(++number, start, file.sliced(start)));
+}
+
+QString Latin(QByteArrayView b) { return QString::fromLatin1(b.data(), b.size()); }
+
+bool Is(QByteArrayView name, const char* key)
+{
+    return Latin(name).compare(QLatin1StringView(key), Qt::CaseInsensitive) == 0;
+}
+
+// The header line as the reader read it.
+QString AsRead(QByteArrayView header, bool utf8)
+{
+    const QByteArray bytes = Trimmed(header).toByteArray();
+    QString text = TextCodec::FromCp1255(utf8 ? TextCodec::Utf8ToCp1255(bytes) : bytes).remove(QChar(0));
+    if (text.size() > ShownHeader) text = text.left(ShownHeader) + QStringLiteral("...");
+    return text;
+}
+
+}  // namespace
+
+QList<DamagedSection> DamagedRecordSections(QByteArrayView file, bool utf8)
+{
+    QList<DamagedSection> damaged;
+    bool open = false;  // the lines now read belong to a damaged section, the last of `damaged`
+    bool holdsRecord = false;
+    auto close = [&] {
+        if (open && !holdsRecord) damaged.removeLast();
+        open = false;
+    };
+    ForEachLine(file, [&](const Line& l) {
+        if (l.section) {
+            close();
+            if (IsProjectSectionName(Latin(l.name))) return;
+            damaged.push_back({l.number, AsRead(l.text, utf8)});
+            open = true;
+            holdsRecord = false;
+            return;
+        }
+        if (!open || l.name.isEmpty()) return;
+        DamagedSection& d = damaged.last();
+        for (const RecordLineKey& key : RecordLines) {
+            if (!Is(l.name, key.key)) continue;
+            if (!holdsRecord) d.group = key.group;
+            holdsRecord = true;
+            if (d.number > 0 || key.group != d.group) break;
+            const QString value = Latin(l.value);
+            if (key.line == RecordLine::Type)
+                d.number = int(FieldRanges::Number(ProjectLines::Mid(value, 1, 3), 1, MaxAddress).value_or(0));
+            else if (key.line == RecordLine::Grpo && ProjectLines::GrpLineNumber(value) <= MaxGroups)
+                d.number = ProjectLines::GrpLineNumber(value);
+            break;
+        }
+    });
+    close();
+    return damaged;
+}
+
+TwoReadings PlacesOfBytes(QByteArrayView file, const QList<qsizetype>& at)
+{
+    TwoReadings places;
+    if (at.isEmpty()) return places;
+    qsizetype next = 0;  // the first of `at` not yet placed
+    RecordSection record;
+    bool details = false;
+    ForEachLine(file, [&](const Line& l) {
+        if (l.section) {
+            const QString name = Latin(l.name);
+            record = RecordSectionOf(name);
+            details = IsDetailsSection(name);
+        }
+        const qsizetype end = l.from + l.text.size();
+        if (next >= at.size() || at[next] >= end) return;
+        while (next < at.size() && at[next] < end) ++next;
+        if (!l.section && record.address && (Is(l.name, "NAME") || Is(l.name, "FNAM"))) {
+            if (!places.addresses.contains(record.address)) places.addresses << record.address;
+        } else if (!l.section && record.group && Is(l.name, "GrpName")) {
+            if (!places.groups.contains(record.group)) places.groups << record.group;
+        } else if (!l.section && details && IsDetailKey(Latin(l.name))) {
+            places.details = true;
+        } else {
+            places.lines << l.number;
+        }
+    });
+    std::sort(places.addresses.begin(), places.addresses.end());
+    std::sort(places.groups.begin(), places.groups.end());
+    return places;
+}
+
+}  // namespace ProjectFile
