@@ -1,6 +1,8 @@
 #pragma once
 // The project file written, read and opened in the tests' project folder, with the boxes the open
 // shows in `prompter`.
+#include <algorithm>
+
 #include "ProjectFixture.h"
 #include "core/CSetting.h"
 #include "projectfile/ProjectFile.h"
@@ -13,6 +15,40 @@ inline bool IsNamedTextLine(const QString& section, const QString& key)
     const ProjectFile::RecordSection r = ProjectFile::RecordSectionOf(section);
     return (r.address && (key == "NAME" || key == "FNAM")) || (r.group && key == "GrpName")
            || (section == "Project Details" && QStringList{"Addr", "Cont", "Tel:", "Inst", "Misc"}.contains(key));
+}
+
+// A line of a file's UTF-8 lines whose lost letters the open names, by its index there.
+struct NamedLine {
+    int index;
+    ProjectFile::RecordSection record;
+    bool detail;
+};
+inline QList<NamedLine> NamedTextLines(const QList<QByteArray>& lines)
+{
+    QList<NamedLine> named;
+    QString section;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = QString::fromUtf8(lines[i]).trimmed();
+        if (line.startsWith(u'[')) {
+            section = line.mid(1, line.indexOf(u']') - 1);
+            continue;
+        }
+        if (IsNamedTextLine(section, line.section(u'=', 0, 0)))
+            named.push_back({i, ProjectFile::RecordSectionOf(section), section == "Project Details"});
+    }
+    return named;
+}
+// Adds the place `line` holds to those the open names (kept in order by Sorted).
+inline void AddPlace(ProjectFile::LostLetters& places, const NamedLine& line)
+{
+    if (line.record.address && !places.addresses.contains(line.record.address)) places.addresses << line.record.address;
+    if (line.record.group && !places.groups.contains(line.record.group)) places.groups << line.record.group;
+    places.details = places.details || line.detail;
+}
+inline void Sorted(ProjectFile::LostLetters& places)
+{
+    std::sort(places.addresses.begin(), places.addresses.end());
+    std::sort(places.groups.begin(), places.groups.end());
 }
 
 class ProjectFileOpenTest : public ProjectFixture {

@@ -147,35 +147,16 @@ TEST_F(DamagedUtf8Test, RandomProjectsKeepTheirHebrewUpToTheDamage)
 
         // Stray bytes in the values of name and detail lines.
         QList<QByteArray> lines = TextCodec::FromCp1255(cp1255).toUtf8().split('\n');
-        struct Line {
-            int index;
-            ProjectFile::RecordSection record;
-            bool detail;
-        };
-        QList<Line> named;
-        QString section;
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString line = QString::fromUtf8(lines[i]).trimmed();
-            if (line.startsWith(u'[')) {
-                section = line.mid(1, line.indexOf(u']') - 1);
-                continue;
-            }
-            const QString key = line.section(u'=', 0, 0);
-            if (IsNamedTextLine(section, key))
-                named.push_back({i, ProjectFile::RecordSectionOf(section), section == "Project Details"});
-        }
+        const QList<NamedLine> named = NamedTextLines(lines);
         ProjectFile::LostLetters expected;
         for (int k = 1 + pick(4); k > 0; --k) {
-            const Line& l = named[pick(int(named.size()))];
+            const NamedLine& l = named[pick(int(named.size()))];
             QByteArray& bytes = lines[l.index];
             const qsizetype from = bytes.indexOf('=') + 1;
             bytes.insert(from + pick(int(bytes.size() - 1 - from) + 1), char(0xC0 + pick(0x3B)));
-            if (l.record.address && !expected.addresses.contains(l.record.address)) expected.addresses << l.record.address;
-            if (l.record.group && !expected.groups.contains(l.record.group)) expected.groups << l.record.group;
-            expected.details = expected.details || l.detail;
+            AddPlace(expected, l);
         }
-        std::sort(expected.addresses.begin(), expected.addresses.end());
-        std::sort(expected.groups.begin(), expected.groups.end());
+        Sorted(expected);
         const ProjectFile::Contents c = Read(lines.join('\n'));
         ASSERT_TRUE(c.ok);
         EXPECT_GT(c.lost.invalidBytes, 0);

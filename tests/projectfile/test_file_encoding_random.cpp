@@ -211,25 +211,10 @@ TEST_F(FileEncodingRandomTest, Utf8FilesWithAShortHebrewNameAndStrayBytesReadAsU
         QList<QByteArray> lines = TextCodec::FromCp1255(cp1255).toUtf8().split('\n');
         const QByteArray word = hebrew.toUtf8();
 
-        struct Line {
-            int index;
-            ProjectFile::RecordSection record;
-            bool detail;
-        };
-        QList<Line> named;
-        QString section;
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString line = QString::fromUtf8(lines[i]).trimmed();
-            if (line.startsWith(u'[')) {
-                section = line.mid(1, line.indexOf(u']') - 1);
-                continue;
-            }
-            if (IsNamedTextLine(section, line.section(u'=', 0, 0)))
-                named.push_back({i, ProjectFile::RecordSectionOf(section), section == "Project Details"});
-        }
+        const QList<NamedLine> named = NamedTextLines(lines);
         ProjectFile::LostLetters expected;
         for (int k = 1 + Pick(rng, 4); k > 0; --k) {
-            const Line& l = named[Pick(rng, int(named.size()))];
+            const NamedLine& l = named[Pick(rng, int(named.size()))];
             QByteArray& bytes = lines[l.index];
             const qsizetype from = bytes.indexOf('=') + 1, to = bytes.endsWith('\r') ? bytes.size() - 1 : bytes.size();
             const qsizetype hebrewAt = bytes.indexOf(word);
@@ -237,12 +222,9 @@ TEST_F(FileEncodingRandomTest, Utf8FilesWithAShortHebrewNameAndStrayBytesReadAsU
             do at = from + Pick(rng, int(to - from) + 1);
             while (hebrewAt >= 0 && at > hebrewAt && at < hebrewAt + word.size());
             bytes.insert(at, char(0x80 + Pick(rng, 0x80)));
-            if (l.record.address && !expected.addresses.contains(l.record.address)) expected.addresses << l.record.address;
-            if (l.record.group && !expected.groups.contains(l.record.group)) expected.groups << l.record.group;
-            expected.details = expected.details || l.detail;
+            AddPlace(expected, l);
         }
-        std::sort(expected.addresses.begin(), expected.addresses.end());
-        std::sort(expected.groups.begin(), expected.groups.end());
+        Sorted(expected);
 
         const ProjectFile::Contents c = ReadAfresh(lines.join('\n'));
         ASSERT_TRUE(c.ok);
