@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
@@ -70,7 +71,12 @@ void FileTextBox::Edited()
     const auto cursor = Keep(text.left(box_->cursorPosition())).text.size();
     box_->setText(kept.text);
     box_->setCursorPosition(int(cursor));
-    dropped_ += kept.dropped;
+    Tell(kept.dropped);
+}
+
+void FileTextBox::Tell(const QString& dropped)
+{
+    dropped_ += dropped;
     notice_->setText(noticeText_(dropped_));
     PlaceNotice();
     notice_->show();
@@ -110,6 +116,16 @@ bool FileTextBox::eventFilter(QObject* watched, QEvent* event)
         case QEvent::HideToParent:  // the box hidden itself, even in a window not yet on the screen
             EndEntry();
             break;
+        case QEvent::KeyPress: {
+            // A typed key whose every character is refused does nothing: it neither replaces a
+            // selection nor costs the box its undo history, as the text set after an edit would.
+            const Kept kept = Keep(static_cast<QKeyEvent*>(event)->text());
+            if (kept.AnyDropped() && kept.text.isEmpty() && !box_->isReadOnly()) {
+                Tell(kept.dropped);
+                return true;
+            }
+            break;
+        }
         default:
             break;
         }

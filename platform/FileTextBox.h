@@ -2,7 +2,8 @@
 // A text box whose text goes into a Windows-1255 file (the project file) takes only what the file
 // can hold. A character without a code there, typed or pasted, leaves the box at once; the rest of
 // the text stays and the caret stays after what it followed, so the box shows what the file will
-// hold. A notice at the box names the characters left out: it takes neither a key nor the focus
+// hold. A key that types only such characters is refused outright (a selection stays, and so does
+// Ctrl+Z's history); an edit that brings them with others (a paste) is cut after the fact. A notice at the box names the characters left out: it takes neither a key nor the focus
 // (a message box would take the next keys the user types), so the typing goes on into the box.
 // The notice comes once per entry, at its first such character, names every character left out
 // during the entry and stays up to the entry's end: an entry runs from the focus coming into the
@@ -44,6 +45,7 @@ private:
     FileTextBox(QLineEdit* box, NoticeText notice);
     ~FileTextBox() override;
     void Edited();
+    void Tell(const QString& dropped);
     void EndEntry();
     void PlaceNotice();
 

@@ -287,6 +287,36 @@ TEST_F(FileCharactersTest, TheCursorStaysAfterWhatItFollowed)
     EXPECT_TRUE(prompter.Calls().empty());
 }
 
+// A refused letter typed over a selection (a whole box selected, as after a click into it and
+// Ctrl+A) takes nothing with it: the text stays, the letter is named, and Ctrl+Z still undoes the
+// keys typed before it.
+TEST_F(FileCharactersTest, ARefusedLetterTypedOverASelectionTakesNothingAndUndoStillWorks)
+{
+    for (int16_t lang : {1, 2}) {
+        UILanguage = lang;
+        frm4Main w;
+        for (QLineEdit* box : Boxes(w)) {
+            SCOPED_TRACE(testing::Message() << "language " << lang << ", " << box->objectName().toStdString());
+            UserEntry::Type(box, QStringLiteral(u"חדר 5 Main"));
+            box->selectAll();
+            UserEntry::Type(box, QStringLiteral(u"é"));
+            EXPECT_EQ(box->text(), QStringLiteral(u"חדר 5 Main"));
+            ExpectNotice(box, {Named(QStringLiteral(u"é"), "00E9")});
+            UserEntry::Type(box, "x");
+            EXPECT_EQ(box->text(), "x");
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), QStringLiteral(u"חדר 5 Main")) << "the replaced text comes back";
+
+            box->end(false);
+            UserEntry::Type(box, QStringLiteral(u" St🔥"));
+            EXPECT_EQ(box->text(), QStringLiteral(u"חדר 5 Main St"));
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_NE(box->text(), QStringLiteral(u"חדר 5 Main St")) << "the keys before the refused one undo";
+        }
+    }
+    EXPECT_TRUE(prompter.Calls().empty());
+}
+
 TEST_F(FileCharactersTest, AnotherWindowTakingTheFocusForAWhileIsNoNewEntry)
 {
     frm4Main w;
