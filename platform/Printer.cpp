@@ -37,16 +37,13 @@ QString Where(const QPrinter& printer)
 
 Result Failure(const QPrinter& printer) { return {Status::Failed, Where(printer), 0}; }
 
-// A continuation's mark, ending a blank before the indent of `line`. It is drawn as a line of its
-// own read left to right, so that it points as written, into the continued text, in either
-// direction.
+// A continuation's mark, ending a blank before the indent, drawn as a field of the row: having no
+// letter, it reads left to right in either direction, so it points as written, into the
+// continued text.
 void DrawMark(QPainter& painter, const QString& mark, bool rightToLeft, const QRectF& line, double cellWidth)
 {
-    const int column = WrapIndent - 1 - int(mark.size());
-    const double width = mark.size() * cellWidth;
-    const double x = rightToLeft ? line.right() - column * cellWidth - width : line.left() + column * cellWidth;
-    TextColumns::DrawRow(painter, {TextColumns::Cell{mark, 0}}, false, QRectF(x, line.top(), width, line.height()), cellWidth,
-                         TextColumns::Surface::Paper);
+    const TextColumns::Cell cell{mark, WrapIndent - 1 - int(mark.size())};
+    TextColumns::DrawRow(painter, {cell}, rightToLeft, line, cellWidth, TextColumns::Surface::Paper);
 }
 
 // The report font for a page `width` device units wide on `device`, whose widest line takes
