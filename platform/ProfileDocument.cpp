@@ -57,10 +57,9 @@ QByteArray Document::Line::value() const { return Trimmed(text.sliced(valueFrom)
 
 Document::Document() : blocks_(1) {}
 
-Document::Line Document::Classify(QByteArrayView t)
+ReadLine ReadLineOf(QByteArrayView t)
 {
-    Line l;
-    l.text = t;
+    ReadLine l;
     qsizetype from = 0, to = t.size();
     Trim(t, from, to);
     if (from < to && t[from] == '[') {
@@ -68,8 +67,8 @@ Document::Line Document::Classify(QByteArrayView t)
         if (close > 0 && close < to) {
             qsizetype a = from + 1, b = close;
             Trim(t, a, b);
-            l.kind = Kind::Section;
-            l.name = Name(t.sliced(a, b - a));
+            l.kind = LineKind::Section;
+            l.name = t.sliced(a, b - a);
             return l;
         }
     }
@@ -78,11 +77,22 @@ Document::Line Document::Classify(QByteArrayView t)
     if (eq < 0) return l;
     qsizetype a = 0, b = eq;
     Trim(t, a, b);
-    l.kind = Kind::Key;
-    l.name = Name(t.sliced(a, b - a));
+    l.kind = LineKind::Key;
+    l.name = t.sliced(a, b - a);
     qsizetype v = eq + 1;
     while (v < t.size() && IsBlank(t[v])) ++v;
-    l.valueFrom = int(v);
+    l.valueFrom = v;
+    return l;
+}
+
+Document::Line Document::Classify(QByteArrayView t)
+{
+    const ReadLine read = ReadLineOf(t);
+    Line l;
+    l.text = t;
+    l.kind = read.kind;
+    l.name = Name(read.name);
+    l.valueFrom = int(read.valueFrom);
     return l;
 }
 
@@ -105,15 +115,7 @@ Document Document::Parse(const QByteArray& bytes, const QList<qsizetype>& lostAt
         line.lost = next < lostAt.size() && lostAt[next] < to;
         d.Append(std::move(line));
     };
-    qsizetype start = 0;
-    const qsizetype n = all.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (all[i] != '\r' && all[i] != '\n') continue;
-        add(start, i);
-        if (all[i] == '\r' && i + 1 < n && all[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < n) add(start, n);
+    ForEachLine(all, add);
     return d;
 }
 

@@ -15,6 +15,33 @@
 
 namespace Profile {
 
+// One line of such a file as it is read, without its line end: a section header ("[name]"), a
+// key line ("name=value"; a line that begins with ";" is a comment), or another. A name comes
+// without the blanks and tabs around it.
+enum class LineKind { Other, Section, Key };
+struct ReadLine {
+    LineKind kind = LineKind::Other;
+    QByteArrayView name;
+    qsizetype valueFrom = 0;  // a key line's value starts here (after "=" and the blanks after it)
+};
+ReadLine ReadLineOf(QByteArrayView text);
+
+// Calls line(from, to) for each line of `bytes`, in order: a line ends at CR, LF or CR LF, and a
+// last line without an end is a line too.
+template <typename F>
+void ForEachLine(QByteArrayView bytes, F&& line)
+{
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        line(start, i);
+        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) line(start, n);
+}
+
 class Document {
 public:
     Document();
@@ -49,7 +76,7 @@ public:
     };
 
 private:
-    enum class Kind { Other, Section, Key };
+    using Kind = LineKind;
     struct Line {
         // The line as in the file, without its line end: a view of the parsed bytes, or of
         // `own` for a line written since. Copies and moves of a line keep the bytes in place.

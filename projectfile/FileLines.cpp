@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FieldRanges.h"
+#include "platform/ProfileDocument.h"
 #include "platform/TextCodec.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectLines.h"
@@ -14,63 +15,23 @@ namespace {
 // A damaged header is shown up to this many characters.
 constexpr qsizetype ShownHeader = 40;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-QByteArrayView Trimmed(QByteArrayView b)
-{
-    qsizetype from = 0, to = b.size();
-    while (from < to && IsBlank(b[from])) ++from;
-    while (to > from && IsBlank(b[to - 1])) --to;
-    return b.sliced(from, to - from);
-}
-
-// One line as the parser classifies it.
-struct Line {
-    int number = 0;      // from 1
-    qsizetype from = 0;  // its place in the file
+// One line as the reader's parser takes it, with its number (from 1) and place in the file.
+struct Line : Profile::ReadLine {
+    int number = 0;
+    qsizetype from = 0;
     QByteArrayView text;
-    bool section = false;
-    QByteArrayView name;  // the section's or the key's name, blanks around it removed; empty for other lines
-    QByteArrayView value;
+    bool section() const { return kind == Profile::LineKind::Section; }
 };
-
-Line Classify(int number, qsizetype from, QByteArrayView text)
-{
-    Line l;
-    l.number = number;
-    l.from = from;
-    l.text = text;
-    const QByteArrayView t = Trimmed(text);
-    if (t.startsWith('[')) {
-        const qsizetype close = t.indexOf(']', 1);
-        if (close > 0) {
-            l.section = true;
-            l.name = Trimmed(t.sliced(1, close - 1));
-            return l;
-        }
-    }
-    if (t.startsWith(';')) return l;
-    const qsizetype eq = text.indexOf('=');
-    if (eq < 0) return l;
-    l.name = Trimmed(text.first(eq));
-    l.value = Trimmed(text.sliced(eq + 1));
-    return l;
-}
 
 // Calls f(line) for every line of the file, in order.
 template <typename F>
 void ForEachLine(QByteArrayView file, F&& f)
 {
-    const qsizetype n = file.size();
-    qsizetype start = 0;
     int number = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (file[i] != '\r' && file[i] != '\n') continue;
-        f(Classify(++number, start, file.sliced(start, i - start)));
-        if (file[i] == '\r' && i + 1 < n && file[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < n) f(Classify(++number, start, file.sliced(start)));
+    Profile::ForEachLine(file, [&](qsizetype from, qsizetype to) {
+        const QByteArrayView text = file.sliced(from, to - from);
+        f(Line{Profile::ReadLineOf(text), ++number, from, text});
+    });
 }
 
 QString Latin(QByteArrayView b) { return QString::fromLatin1(b.data(), b.size()); }
@@ -83,7 +44,7 @@ bool Is(QByteArrayView name, const char* key)
 // The header line as the reader read it.
 QString AsRead(QByteArrayView header, bool utf8)
 {
-    const QByteArray bytes = Trimmed(header).toByteArray();
+    const QByteArray bytes = header.trimmed().toByteArray();
     QString text = TextCodec::FromCp1255(utf8 ? TextCodec::Utf8ToCp1255(bytes) : bytes).remove(QChar(0));
     if (text.size() > ShownHeader) text = text.left(ShownHeader) + QStringLiteral("...");
     return text;
@@ -101,7 +62,7 @@ QList<DamagedSection> DamagedRecordSections(QByteArrayView file, bool utf8)
         open = false;
     };
     ForEachLine(file, [&](const Line& l) {
-        if (l.section) {
+        if (l.section()) {
             close();
             if (IsProjectSectionName(Latin(l.name))) return;
             damaged.push_back({l.number, AsRead(l.text, utf8)});
@@ -116,7 +77,7 @@ QList<DamagedSection> DamagedRecordSections(QByteArrayView file, bool utf8)
             if (!holdsRecord) d.group = key.group;
             holdsRecord = true;
             if (d.number > 0 || key.group != d.group) break;
-            const QString value = Latin(l.value);
+            const QString value = Latin(l.text.sliced(l.valueFrom).trimmed());
             if (key.line == RecordLine::Type)
                 d.number = int(FieldRanges::Number(ProjectLines::Mid(value, 1, 3), 1, MaxAddress).value_or(0));
             else if (key.line == RecordLine::Grpo && ProjectLines::GrpLineNumber(value) <= MaxGroups)
@@ -136,7 +97,7 @@ TwoReadings PlacesOfBytes(QByteArrayView file, const QList<qsizetype>& at)
     RecordSection record;
     bool details = false;
     ForEachLine(file, [&](const Line& l) {
-        if (l.section) {
+        if (l.section()) {
             const QString name = Latin(l.name);
             record = RecordSectionOf(name);
             details = IsDetailsSection(name);
@@ -144,11 +105,11 @@ TwoReadings PlacesOfBytes(QByteArrayView file, const QList<qsizetype>& at)
         const qsizetype end = l.from + l.text.size();
         if (next >= at.size() || at[next] >= end) return;
         while (next < at.size() && at[next] < end) ++next;
-        if (!l.section && record.address && (Is(l.name, "NAME") || Is(l.name, "FNAM"))) {
+        if (!l.section() && record.address && (Is(l.name, "NAME") || Is(l.name, "FNAM"))) {
             if (!places.addresses.contains(record.address)) places.addresses << record.address;
-        } else if (!l.section && record.group && Is(l.name, "GrpName")) {
+        } else if (!l.section() && record.group && Is(l.name, "GrpName")) {
             if (!places.groups.contains(record.group)) places.groups << record.group;
-        } else if (!l.section && details && IsDetailKey(Latin(l.name))) {
+        } else if (!l.section() && details && IsDetailKey(Latin(l.name))) {
             places.details = true;
         } else {
             places.lines << l.number;

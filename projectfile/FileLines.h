@@ -1,6 +1,6 @@
 #pragma once
-// The lines of a project file's bytes as the reader's parser takes them (a line ends at CR, LF or
-// CR LF; "[name]" begins a section, "key=value" is a key), for what the open tells about places
+// The lines of a project file's bytes as the reader's parser takes them (Profile::ForEachLine and
+// Profile::ReadLineOf), for what the open tells about places
 // of the file that the parse itself does not keep: line numbers and damaged section names.
 #include <QByteArrayView>
 #include <QList>
