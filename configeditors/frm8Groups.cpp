@@ -86,8 +86,8 @@ void frm8Groups::WireControls()
         FileTextBox::Attach(Text1[g], [this](const QString& dropped) {
             return ProjectFileText::DroppedNotice(model_.Language(), dropped);
         });
-        // The box's text as it stands: after an edit that left characters out the box also tells of
-        // the text before it.
+        // On every change, not on the edit alone: an edit that brought a character the file cannot
+        // hold is followed by the box's text without it, and the name is what the box then shows.
         connect(Text1[g], &QLineEdit::textChanged, this,
                 [this, g] { model_.GrpEditArray[g].GrpName = Text1[g]->text(); });
     }

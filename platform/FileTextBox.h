@@ -3,8 +3,9 @@
 // can hold. A character without a code there, typed or pasted, leaves the box at once; the rest of
 // the text stays and the caret stays after what it followed, so the box shows what the file will
 // hold. A key that types only such characters is refused outright (a selection stays, and so does
-// Ctrl+Z's history); an edit that brings them with others (a paste) is cut after the fact. A notice at the box names the characters left out: it takes neither a key nor the focus
-// (a message box would take the next keys the user types), so the typing goes on into the box.
+// Ctrl+Z's history); an edit that brings them with others (a paste) is cut after the fact. A
+// notice at the box names the characters left out: it takes neither a key nor the focus (a
+// message box would take the next keys the user types), so the typing goes on into the box.
 // The notice comes once per entry, at its first such character, names every character left out
 // during the entry and stays up to the entry's end: an entry runs from the focus coming into the
 // box to its leaving (a message box or another window taking the focus for a while is no leaving).
